@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace Frame
+{
+
+class ISystem;
+class Message;
+
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+
+    void AddSystem(ISystem* system);
+    void InitializeSystems();
+    void GameLoop();
+    // One pass over every system; GameLoop repeats it while running.
+    void Pass();
+    void Broadcast(Message* message);
+    void DestroySystems();
+
+    float dt;
+    bool running;
+    std::vector<ISystem*> systems;
+
+    // Lets tools watch every broadcast (the simulation trace); never set by the game.
+    void (*broadcastObserver)(const Message* message, void* context) = nullptr;
+    void* broadcastObserverContext = nullptr;
+};
+
+extern Engine* gEngine;
+
+} // namespace Frame

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Message.h"
+
+namespace Frame
+{
+
+class MessageQuit : public Message
+{
+public:
+    MessageQuit() : Message(MessageId::Quit) {}
+};
+
+} // namespace Frame

@@ -1,0 +1,101 @@
+#include "objects/GameObjectFactory.h"
+
+#include "objects/ComponentRegistry.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectComponent.h"
+#include "objects/StreamRead.h"
+#include "objects/Camera.h"
+#include "objects/Transform.h"
+
+#include <fstream>
+
+namespace Frame
+{
+
+GameObjectFactory* gFactory = nullptr;
+
+GameObjectFactory::GameObjectFactory()
+{
+    gFactory = this;
+    Transform::RegisterKeyword();
+    Camera::RegisterKeyword();
+}
+
+GameObjectFactory::~GameObjectFactory()
+{
+    if (gFactory == this)
+        gFactory = nullptr;
+}
+
+void GameObjectFactory::Update(float)
+{
+    while (!pendingObjects.Empty())
+    {
+        GameObject* object = pendingObjects.oldest;
+        pendingObjects.Unlink(object);
+        delete object;
+    }
+}
+
+GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::in | std::ios::binary);
+    if (!file.is_open())
+        return nullptr;
+
+    GameObject* object = new GameObject();
+    object->SetId(nextId++);
+
+    std::string word;
+    while (file >> word)
+    {
+        if (word == "Turret")
+        {
+            std::string turretFile;
+            if (!(file >> turretFile))
+                break;
+            GameObject* turret = Create(turretFile);
+            ComponentRegistry::TurretLinker linker = ComponentRegistry::GetTurretLinker();
+            if (turret && linker)
+                linker(object, turret);
+            continue;
+        }
+        int typeId = 0;
+        ComponentRegistry::Creator creator = nullptr;
+        bool serialize = false;
+        if (!ComponentRegistry::Find(word, typeId, creator, serialize))
+            continue;
+        GameObjectComponent* component = creator();
+        if (serialize)
+            component->Serialize(file);
+        object->AddComponent(typeId, component);
+    }
+    return object;
+}
+
+GameObject* GameObjectFactory::Create(const std::string& fileName)
+{
+    GameObject* object = CreateFromFile(fileName);
+    if (!object)
+        return nullptr;
+    object->name = fileName;
+    object->InitializeComponents();
+    return object;
+}
+
+void GameObjectFactory::DestroyAll()
+{
+    while (!liveObjects.Empty())
+        DestroyObject(liveObjects.oldest);
+}
+
+void DestroyObject(GameObject* object)
+{
+    // The list tag stands in for the walk over the live list: same outcome, no O(n) search.
+    if (!gFactory || !object || object->list != GameObjectFactory::Live)
+        return;
+    gFactory->liveObjects.Unlink(object);
+    gFactory->pendingObjects.PushNewest(object);
+}
+
+} // namespace Frame

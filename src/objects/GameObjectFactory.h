@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ISystem.h"
+#include "objects/ObjectList.h"
+
+#include <string>
+
+namespace Frame
+{
+
+class GameObject;
+
+class GameObjectFactory : public ISystem
+{
+public:
+    enum ListTag
+    {
+        NotListed = 0,
+        Live = 1,
+        Pending = 2,
+    };
+
+    GameObjectFactory();
+    ~GameObjectFactory() override;
+
+    void Update(float dt) override;
+    std::string GetName() override { return "Factory"; }
+
+    GameObject* CreateFromFile(const std::string& fileName);
+    GameObject* Create(const std::string& fileName);
+    void DestroyAll();
+
+    ObjectList liveObjects{Live};
+    ObjectList pendingObjects{Pending};
+    int nextId = 0;
+};
+
+extern GameObjectFactory* gFactory;
+
+void DestroyObject(GameObject* object);
+
+} // namespace Frame

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace Frame
+{
+
+struct WindowEvent;
+
+class IWindowBackend
+{
+public:
+    virtual ~IWindowBackend() = default;
+
+    virtual bool Create(const std::string& title, int clientWidth, int clientHeight) = 0;
+    virtual void Show() = 0;
+    virtual void SetClientSize(int width, int height) = 0;
+    // Takes one waiting event without blocking; false when none is waiting.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+    virtual void PostQuit(int exitCode) = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual bool IsFullScreen() const = 0;
+    // Real pixels of the window's drawable area.
+    virtual void GetPixelSize(int& width, int& height) const = 0;
+    // Null when the file is missing or cursors are unavailable.
+    virtual void* LoadCursorFile(const std::string& path) = 0;
+    // Visible with a null cursor shows the system arrow.
+    virtual void ShowCursor(bool visible, void* cursor) = 0;
+    // Called after each present so passes never outrun the fixed step.
+    virtual void WaitForFrame() = 0;
+    virtual void* NativeHandle() const = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+} // namespace Frame

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ISystem.h"
+#include "objects/Vector2.h"
+#include "platform/IInputBackend.h"
+#include "platform/PadState.h"
+
+#include <cstdint>
+
+namespace Frame
+{
+
+class Gamepad;
+
+class Input : public ISystem
+{
+public:
+    explicit Input(IInputBackend* backend);
+    ~Input() override;
+
+    void InitDevices(IInputBackend* backend);
+    void Initialize() override;
+    void Update(float dt) override;
+    std::string GetName() override { return "Input"; }
+
+    bool IsKeyDown(int key) const { return (keys[key & 0xFF] & 0x80) != 0; }
+    bool IsKeyTriggered(int key) const
+    {
+        return (keys[key & 0xFF] & 0x80) && !(previousKeys[key & 0xFF] & 0x80);
+    }
+    bool IsMouseButtonDown(int button) const { return (mouseState.buttons[button & 7] & 0x80) != 0; }
+    bool IsMouseButtonReleased(int button) const
+    {
+        return previousMouseButtons[button & 1] != 0 && !IsMouseButtonDown(button & 1);
+    }
+    Vector2 GetMousePosition() const { return mousePosition; }
+    Vector2 GetMouseVelocity() const { return mouseVelocity; }
+
+    IInputBackend* devices = nullptr;
+    uint8_t previousMouseButtons[2] = {};
+    Vector2 mouseVelocity;
+    Vector2 mousePosition;
+    Vector2 previousMousePosition;
+    uint8_t keys[256] = {};
+    uint8_t previousKeys[256] = {};
+    MouseState mouseState;
+    Gamepad* gamepad = nullptr;
+    PadState padState;
+    float vibrationTime = 0.0f;
+};
+
+extern Input* gInput;
+
+} // namespace Frame

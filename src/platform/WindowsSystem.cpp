@@ -1,0 +1,130 @@
+#include "platform/WindowsSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/MessageQuit.h"
+#include "gameplay/GameLogic.h"
+#include "graphics/Graphics.h"
+#include "physics/Physics.h"
+#include "platform/DebugUi.h"
+#include "platform/IWindowBackend.h"
+#include "platform/KeyCodes.h"
+#include "platform/WindowEvent.h"
+
+namespace Frame
+{
+
+WindowsSystem* gWindows = nullptr;
+
+WindowsSystem::WindowsSystem(const std::string& windowTitle, int clientWidth, int clientHeight,
+                             IWindowBackend* backend)
+    : window(backend), title(windowTitle), width(float(clientWidth)), height(float(clientHeight))
+{
+    gWindows = this;
+    if (window)
+        created = window->Create(title, clientWidth, clientHeight);
+}
+
+WindowsSystem::~WindowsSystem()
+{
+    if (gWindows == this)
+        gWindows = nullptr;
+}
+
+void WindowsSystem::Show()
+{
+    if (window)
+        window->Show();
+}
+
+void WindowsSystem::Update(float)
+{
+    if (!window)
+        return;
+    WindowEvent event;
+    while (window->PollEvent(event))
+    {
+        if (event.type == WindowEvent::Quit)
+        {
+            MessageQuit quit;
+            if (gEngine)
+                gEngine->Broadcast(&quit);
+            continue;
+        }
+        WindowProcedure(event);
+    }
+    // SDL raises no cursor request when the state changes under a still pointer, so ask once a
+    // pass; the backend only acts on a change.
+    WindowEvent cursorRequest;
+    cursorRequest.type = WindowEvent::CursorRequest;
+    WindowProcedure(cursorRequest);
+}
+
+int WindowsSystem::WindowProcedure(const WindowEvent& event)
+{
+    if (DebugUi::HandleEvent(event))
+        return 0;
+
+    switch (event.type)
+    {
+    case WindowEvent::SysKeyDown:
+        // Swallowing every system key keeps Alt and F10 from reaching a window menu.
+        if (event.key == DIK_F4 && event.alt)
+            window->PostQuit(0);
+        return 0;
+    case WindowEvent::CursorRequest:
+    {
+        bool visible = !gLogic || gLogic->cursorVisible;
+        window->ShowCursor(visible, gGraphics ? gGraphics->cursor : nullptr);
+        return 1;
+    }
+    case WindowEvent::Destroyed:
+    {
+        MessageQuit quit;
+        if (gEngine)
+            gEngine->Broadcast(&quit);
+        return 0;
+    }
+    case WindowEvent::Deactivated:
+        if (gPhysics && !gPhysics->paused)
+        {
+            gPhysics->paused = true;
+            if (gLogic)
+                gLogic->focusPaused = true;
+            if (gGraphics)
+                gGraphics->testDevice = true;
+        }
+        return 0;
+    case WindowEvent::Activated:
+        if (gLogic && gLogic->focusPaused)
+        {
+            if (gGraphics)
+                gGraphics->ResetDevice();
+            if (gPhysics)
+                gPhysics->paused = false;
+            gLogic->focusPaused = false;
+        }
+        return 0;
+    case WindowEvent::Resized:
+        if (gGraphics)
+            gGraphics->WindowResized(event.width, event.height);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void WindowsSystem::SetResolution(int clientWidth, int clientHeight)
+{
+    bool fullScreen = gGraphics ? gGraphics->fullScreen : (window && window->IsFullScreen());
+    if (!fullScreen)
+    {
+        if (window)
+            window->SetClientSize(clientWidth, clientHeight);
+        width = float(clientWidth);
+        height = float(clientHeight);
+    }
+    if (gGraphics)
+        gGraphics->ChangeResolution(clientWidth, clientHeight);
+}
+
+} // namespace Frame

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ISystem.h"
+
+#include <string>
+
+namespace Frame
+{
+
+class IWindowBackend;
+struct WindowEvent;
+
+class WindowsSystem : public ISystem
+{
+public:
+    // The backend is owned by the caller and must outlive the system.
+    WindowsSystem(const std::string& title, int clientWidth, int clientHeight,
+                  IWindowBackend* backend);
+    ~WindowsSystem() override;
+
+    void Update(float dt) override;
+    std::string GetName() override { return "Windows"; }
+
+    void Show();
+    void SetResolution(int clientWidth, int clientHeight);
+    int WindowProcedure(const WindowEvent& event);
+
+    IWindowBackend* window;
+    std::string title;
+    float width;
+    float height;
+    bool created = false;
+};
+
+extern WindowsSystem* gWindows;
+
+} // namespace Frame

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/IInputBackend.h"
+
+struct _SDL_GameController;
+
+namespace Frame
+{
+
+class SdlWindow;
+
+class SdlInput : public IInputBackend
+{
+public:
+    explicit SdlInput(SdlWindow* window);
+    ~SdlInput() override;
+
+    bool ReadKeyboard(uint8_t keys[256]) override;
+    bool AcquireKeyboard() override;
+    bool ReadMouse(MouseState& state) override;
+    bool AcquireMouse() override;
+    void GetCursorClient(float clientWidth, float clientHeight, float& x, float& y) override;
+    bool ReadPad(int userIndex, PadState& state) override;
+    void SetPadVibration(int userIndex, uint16_t left, uint16_t right) override;
+
+private:
+    bool OpenController();
+
+    SdlWindow* window;
+    _SDL_GameController* controller = nullptr;
+    uint32_t packet = 0;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+};
+
+} // namespace Frame

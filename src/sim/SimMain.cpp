@@ -1,0 +1,69 @@
+#include "engine/Engine.h"
+#include "engine/GameSetup.h"
+#include "gameplay/GameLogic.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "sim/InputScript.h"
+#include "sim/SimOptions.h"
+#include "sim/SimTrace.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    Frame::SimOptions options;
+    std::string error;
+    if (!options.Parse(argc, argv, error))
+    {
+        std::fprintf(stderr, "duskfold-sim: %s\n%s\n", error.c_str(), Frame::SimOptions::Usage());
+        return 2;
+    }
+
+    Frame::InputScript input;
+    if (!options.inputPath.empty() && !input.Load(options.inputPath, error))
+    {
+        std::fprintf(stderr, "duskfold-sim: %s\n", error.c_str());
+        return 2;
+    }
+    // Output paths are taken relative to where the tool was started, not the content folder.
+    std::error_code fsError;
+    std::string tracePath =
+        options.tracePath.empty() ? std::string() : fs::absolute(options.tracePath, fsError).string();
+    if (fs::current_path(options.content, fsError), fsError)
+    {
+        std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n",
+                     options.content.c_str());
+        return 2;
+    }
+
+    Frame::SimTrace trace;
+    if (!tracePath.empty() && !trace.Open(tracePath))
+    {
+        std::fprintf(stderr, "duskfold-sim: cannot write trace '%s'\n", tracePath.c_str());
+        return 2;
+    }
+
+    if (options.hasSeed)
+    {
+        Frame::GameLogic::useFixedSeed = true;
+        Frame::GameLogic::fixedSeed = options.seed;
+    }
+    Frame::HeadlessPlatform platform;
+    if (!Frame::GameSetup::Start(&platform, &platform))
+    {
+        std::fprintf(stderr, "duskfold-sim: start-up failed\n");
+        return 1;
+    }
+    trace.Attach();
+    for (long pass = 1; pass <= options.passes && Frame::gEngine->running; ++pass)
+    {
+        input.Apply(int(pass), platform);
+        Frame::gEngine->Pass();
+        trace.WritePass(int(pass));
+    }
+    Frame::GameSetup::Shutdown();
+    return 0;
+}

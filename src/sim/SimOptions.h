@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Frame
+{
+
+// duskfold-sim's command line.
+class SimOptions
+{
+public:
+    // False with a message when an argument is missing, unknown or malformed.
+    bool Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+
+    std::string content;
+    long passes = -1;
+    bool hasSeed = false;
+    unsigned seed = 0;
+    std::string inputPath;
+    std::string tracePath;
+    // Extension points for later subsystems: state to load, screenshots, back-buffer size.
+    int state = -1;
+    struct Png
+    {
+        long pass;
+        std::string file;
+    };
+    std::vector<Png> pngs;
+    int backWidth = 800;
+    int backHeight = 600;
+};
+
+} // namespace Frame
