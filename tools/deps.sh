@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xauth x11-utils xdotool openbox imagemagick sox)
+             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox)
 fi
 
 missing=()
