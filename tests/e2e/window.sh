@@ -6,7 +6,7 @@ game=$1
 [[ -n "${DISPLAY:-}" ]] || { echo "no X server: skipped"; exit 77; }
 command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
 export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*" >&2; cat /tmp/duskfold-e2e.log >&2; kill "$pid" 2>/dev/null; exit 1; }
 
 start() {
   "$game" >/tmp/duskfold-e2e.log 2>&1 &
