@@ -257,6 +257,9 @@ class Renderer:
                     continue
                 for st, v in grid(pat):
                     self.drum(p, self.t(base + st), v)
+            if b % 4 == 3 and not last and not intro:  # a short turn-around every four bars
+                for st in (13, 14, 15):
+                    self.drum('tom', self.t(base + st), 0.5 + 0.1 * (st - 13))
             if last:  # fill into the final hit
                 for st in range(8, 16, 1 if s.bpm <= 120 else 2):
                     self.drum('snare' if st < 12 else 'tom', self.t(base + st), 0.45 + 0.07 * (st - 8))
