@@ -218,6 +218,7 @@ def menu_example():
         A.paste(img, strip, x, 300)
     A.paste(img, A.get("Assets/HUD/Lives.png")[40:80], 116, 30)
     A.paste(img, A.get("Assets/HUD/Bombs2.png"), 684, 30)
+    img = layer(img, A.text_svg("SCORE 12400", 572, 592, 15, fill="#ffffff", anchor="start", weight=2.4))
     img[..., 3] = 1
     return img
 
