@@ -240,7 +240,7 @@ def bubble(size, kind):
         hexr = 0.86 * np.cos(math.pi / 6) / np.cos((ang % (math.pi / 3)) - math.pi / 6)
         edge = np.exp(-((r - hexr) / 0.035) ** 2)
         fill = np.clip(r / hexr, 0, 1) ** 4 * (r < hexr) * 0.45
-        cells = (np.abs(np.cos(9 * x) * np.cos(9 * y)) > 0.92) * (r < hexr) * 0.3
+        cells = np.exp(-((r - hexr * 0.72) / 0.02) ** 2) * 0.35      # inner shell line
         spark = np.exp(-(((ang - 0.9 + math.pi) % (2 * math.pi) - math.pi) / 0.25) ** 2) * edge
         a = np.clip(edge + fill + cells + spark, 0, 1)
         col = mix(A.CYAN, "#ffffff", np.clip(spark + edge * 0.4, 0, 1))

@@ -171,16 +171,18 @@ def layer(img, body):
 
 
 @art("Assets/MENUItems/MenuBackgroundCropped.png", "Main menu backdrop: human space left, alien space "
-     "right, the fold glowing between, title at the top; centre kept calm for the entries; 800 x 600.")
+     "right, the fold glowing between, title at the top over a faint wormhole; centre panel kept "
+     "calm for the entries; no ships (the menu's live ship flies over it); 800 x 600.")
 def menu_background():
     img = vignette(split_space(dim=0.75))
-    body = (f'<polygon points="{chamfer(250, 140, 300, 430, 24)}" fill="#05070c" opacity="0.6" '
-            f'stroke="#3f5f82" stroke-width="2"/>' + title(400, 100, 64))
-    img = layer(img, body)
-    A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128], 150, 420, 1.0)
-    A.paste(img, A.get("Assets/Scarab.png"), 660, 220, 1.0)
-    A.paste(img, A.get("Assets/Stalker.png"), 700, 330, 0.8)
-    return img
+    # entries sit at screen y 129 + 75 i (86 i on the first menu), so the panel starts high
+    body = (f'<polygon points="{chamfer(240, 92, 320, 500, 24)}" fill="#05070c" opacity="0.6" '
+            f'stroke="#3f5f82" stroke-width="2"/>' + title(400, 76, 54))
+    # no ships here: the menu flies a live ship over this backdrop
+    faint = A.get("Assets/Wormhole.png").copy()
+    faint[..., 3] *= 0.35
+    A.paste(img, faint, 400, 60, 1.4)
+    return layer(img, body)
 
 
 @art("Assets/MENUItems/StartScreen.png", "Start (title) screen: large DUSKFOLD logo over the fold, "
