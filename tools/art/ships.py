@@ -406,8 +406,9 @@ def scorpion():
                     f'L{m * 0.42},-0.9 Z" fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.02"/>'
                     for m in (1, -1)) +
             blob([(0.0, -0.62), (0.26, -0.5), (0.3, 0.05), (0.18, 0.3), (0.0, 0.32)], "flesh", 0.025, "#1b0a26") +
-            segs + '<path d="M0,0.82 C0.12,0.95 0.05,1.02 -0.06,0.96" fill="none" stroke="#c8ff3a" '
-            'stroke-width="0.06" stroke-linecap="round"/>' +
+            segs + '<ellipse cx="0" cy="0.87" rx="0.08" ry="0.07" fill="url(#bio)"/>'
+            '<ellipse cx="0" cy="0.87" rx="0.06" ry="0.05" fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.015"/>'
+            '<polygon points="-0.035,0.84 0.035,0.84 0,0.64" fill="#c8ff3a" stroke="#1b0a26" stroke-width="0.01"/>' +
             spots(rng, 3, (0.08, -0.3, 0.2, 0.15), 0.04) + eye(0.1, -0.5, 0.05) + eye(-0.1, -0.5, 0.05))
     return render_alien(128, body)
 
