@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
+#include "particles/ParticleEmitter.h"
 #include "particles/ParticleSystem.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
