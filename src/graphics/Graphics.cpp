@@ -902,10 +902,9 @@ void Graphics::DrawWarning(float dt)
 {
     if (PhysicsPaused() || !warningSprite || !warningSprite->transform)
         return;
-    Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr);
-    if (!shipTransform)
-        return;
-    warningSprite->transform->side = shipTransform->side;
+    // Without a ship the banner keeps its own side.
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+        warningSprite->transform->side = shipTransform->side;
     if (warningTime > 0.0f)
     {
         warningTime -= dt;
@@ -920,10 +919,9 @@ void Graphics::DrawHostiles(float dt)
 {
     if (PhysicsPaused() || !hostilesSprite || !hostilesSprite->transform)
         return;
-    Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr);
-    if (!shipTransform)
-        return;
-    hostilesSprite->transform->side = shipTransform->side;
+    // Without a ship the banner keeps its own side.
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+        hostilesSprite->transform->side = shipTransform->side;
     if (hostilesTime > 0.0f && warningTime < 0.0f)
     {
         hostilesSprite->visible = true;
