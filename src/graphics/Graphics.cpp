@@ -433,7 +433,8 @@ void Graphics::LeaveFullScreen()
 
 void Graphics::ChangeResolution(int backWidth, int backHeight)
 {
-    pixelScale = float(backWidth) * 0.00125f;
+    // Divided rather than multiplied by 0.00125 so 1280 gives exactly 1.6 and text clips at 1280.
+    pixelScale = float(backWidth) / 800.0f;
     width = backWidth;
     height = backHeight;
     presentParameters.backBufferWidth = backWidth;
