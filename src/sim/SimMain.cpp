@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/GameSetup.h"
 #include "gameplay/GameLogic.h"
+#include "levels/GameStateManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputScript.h"
 #include "sim/SimOptions.h"
@@ -30,8 +31,9 @@ int main(int argc, char** argv)
     }
     // Output paths are taken relative to where the tool was started, not the content folder.
     std::error_code fsError;
-    std::string tracePath =
-        options.tracePath.empty() ? std::string() : fs::absolute(options.tracePath, fsError).string();
+    std::string tracePath = options.tracePath.empty()
+                                ? std::string()
+                                : fs::absolute(options.tracePath, fsError).string();
     if (fs::current_path(options.content, fsError), fsError)
     {
         std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n",
@@ -56,6 +58,12 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "duskfold-sim: start-up failed\n");
         return 1;
+    }
+    if (options.state >= 0 && Frame::gStates)
+    {
+        // Replaces the intro before the first pass, with every script loaded.
+        Frame::gStates->SetState(options.state);
+        Frame::gStates->Update(0.0f);
     }
     trace.Attach();
     for (long pass = 1; pass <= options.passes && Frame::gEngine->running; ++pass)
