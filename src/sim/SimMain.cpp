@@ -31,9 +31,8 @@ int main(int argc, char** argv)
     }
     // Output paths are taken relative to where the tool was started, not the content folder.
     std::error_code fsError;
-    std::string tracePath = options.tracePath.empty()
-                                ? std::string()
-                                : fs::absolute(options.tracePath, fsError).string();
+    std::string tracePath =
+        options.tracePath.empty() ? std::string() : fs::absolute(options.tracePath, fsError).string();
     if (fs::current_path(options.content, fsError), fsError)
     {
         std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n",
