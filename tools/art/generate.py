@@ -11,6 +11,8 @@ Pass image paths (e.g. Assets/Fighter.png) to regenerate only those.
 import os
 import sys
 
+sys.dont_write_bytecode = True   # keep the tree clean after a run
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 

@@ -77,12 +77,12 @@ def frame_svg():
     for slot, label, col in ((SHIELD_SLOT, "SHLD", "#9ff6ff"), (RAGE_SLOT, "RAGE", "#ffb070")):
         x0, y0, x1, y1 = slot
         cx = (x0 + x1) / 2
-        s.append(f'<polygon points="{x0 - 6},{y0 - 14} {x1 + 6},{y0 - 14} {x1 + 6},{y1 + 26} {cx},{y1 + 34} '
-                 f'{x0 - 6},{y1 + 26}" {steel}/>')
+        s.append(f'<polygon points="{x0 - 6},{y0 - 14} {x1 + 6},{y0 - 14} {x1 + 6},{y1 + 50} {cx},{y1 + 58} '
+                 f'{x0 - 6},{y1 + 50}" {steel}/>')
         s.append(f'<rect x="{x0 - 2}" y="{y0 - 2}" width="{x1 - x0 + 4}" height="{y1 - y0 + 4}" '
                  f'fill="#05080d" stroke="{col}" stroke-width="1.2"/>')
-        s.append(A.text_svg(label[:2], cx, y1 + 13, 6, fill=col, weight=1.1, spacing=0.8))
-        s.append(A.text_svg(label[2:], cx, y1 + 22, 6, fill=col, weight=1.1, spacing=0.8))
+        for k, ch in enumerate(label):   # stacked letters fit the narrow housing
+            s.append(A.text_svg(ch, cx, y1 + 14 + 10 * k, 7, fill=col, weight=1.3))
     for slot, col in ((LIVES_SLOT, "#5ff3ff"), (BOMBS_SLOT, "#ffd34a")):
         x0, y0, x1, y1 = slot
         s.append(f'<polygon points="{x0 - 10},{y0 - 6} {x1 + 10},{y0 - 6} {x1 + 10},{y1 - 4} {x1 + 2},{y1 + 6} '

@@ -1,6 +1,7 @@
 """Menus, screens, logos and the loading screen. Buttons are chamfered steel plates with
 stencil lettering; full screens are 800 x 600 and opaque."""
 import numpy as np
+from PIL import Image
 
 import artlib as A
 from artlib import art
@@ -19,6 +20,7 @@ def chamfer(x, y, w, h, c):
 
 def plate(w, h, text, col=A.CYAN, size=None, sub=None):
     size = size or h * 0.42
+    size = min(size, size * (w - 44) / A.text_width(text, size))   # long words shrink to fit
     pts = chamfer(2, 2, w - 4, h - 4, min(14, h / 3))
     body = (f'<polygon points="{pts}" fill="url(#plate)" stroke="{col}" stroke-width="2.5"/>'
             f'<polyline points="{8},{h - 9} {w * 0.3:.0f},{h - 9}" stroke="{col}" stroke-width="2" opacity="0.6"/>'
@@ -172,8 +174,8 @@ def layer(img, body):
      "right, the fold glowing between, title at the top; centre kept calm for the entries; 800 x 600.")
 def menu_background():
     img = vignette(split_space(dim=0.75))
-    body = (f'<rect x="250" y="130" width="300" height="440" fill="#05070c" opacity="0.55"/>' +
-            title(400, 100, 64))
+    body = (f'<polygon points="{chamfer(250, 140, 300, 430, 24)}" fill="#05070c" opacity="0.6" '
+            f'stroke="#3f5f82" stroke-width="2"/>' + title(400, 100, 64))
     img = layer(img, body)
     A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128], 150, 420, 1.0)
     A.paste(img, A.get("Assets/Scarab.png"), 660, 220, 1.0)
@@ -207,7 +209,13 @@ def menu_example():
         A.paste(img, A.get("Assets/SpaceEnemyBullet.png" if x < 400 else "Assets/AlienBullet.png"), x, y, 0.45)
     A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 128:256], 200, 450, 0.55)
     A.paste(img, A.get("Assets/HUD/HUD.png"), 400, 300)
-    A.paste(img, A.get("Assets/HUD/ShieldBar.png")[:, 80:81], 20, 300, 1.0)
+    for bar, col, x, w, h in (("ShieldBar", 80, 20, 16, 320), ("WarpBar", 55, 400, 14, 240),
+                              ("WarpBar", 30, 780, 16, 320)):
+        strip = np.repeat(A.get(f"Assets/HUD/{bar}.png")[:, col:col + 1], w, axis=1)
+        strip = np.asarray(A.to_image(strip).resize((w, h), Image.LANCZOS)).astype(np.float64) / 255
+        if x == 780:
+            strip[..., :3] *= np.array([1, 0.45, 0.3])
+        A.paste(img, strip, x, 300)
     A.paste(img, A.get("Assets/HUD/Lives.png")[40:80], 116, 30)
     A.paste(img, A.get("Assets/HUD/Bombs2.png"), 684, 30)
     img[..., 3] = 1
@@ -355,8 +363,7 @@ def dead_background():
     ship[..., :3] *= np.array([0.6, 0.35, 0.35])
     A.paste(img, ship, 400, 260, 1.6)
     body = (A.text_svg("SHIP LOST", 400, 150, 56, fill="#ffffff", glow="#ff3030", weight=7) +
-            '<path d="M330,200 L380,250 L360,270 L420,330 M400,190 L430,240 L470,250" stroke="#ff5a2a" '
-            'stroke-width="4" fill="none" opacity="0.85"/>')
+            A.text_svg("THE FOLD CLOSES BEHIND YOU", 400, 185, 13, fill="#ff9a8a", weight=2))
     return layer(img, body)
 
 
@@ -374,12 +381,15 @@ def win_screen():
 PILL_X = [158 + 100 * n for n in range(6)]   # screen centres of the six loading pills, y = 550
 
 
-@art("Assets/MENUItems/LoadingScreen.png", "Loading picture: title over the fold, 'LOADING', and six "
-     "empty sockets where the pills land (centres x 158..658 step 100, y 550, 110 x 42); 800 x 600.")
+@art("Assets/MENUItems/LoadingScreen.png", "Loading picture: title over the fold, 'LOADING', and a "
+     "tray with six marks where the pills land (centres x 158..658 step 100, y 550, 110 x 42); 800 x 600.")
 def loading_screen():
     img = vignette(split_space(dim=0.7), 0.8)
-    sockets = "".join(f'<polygon points="{chamfer(x - 57, 527, 114, 46, 14)}" fill="#05080d" stroke="#3f5f82" '
-                      f'stroke-width="2.5"/>' for x in PILL_X)
+    sockets = (f'<polygon points="{chamfer(PILL_X[0] - 64, 521, PILL_X[-1] - PILL_X[0] + 128, 58, 18)}" '
+               f'fill="#05080d" stroke="#3f5f82" stroke-width="3"/>' +
+               "".join(f'<line x1="{x}" y1="524" x2="{x}" y2="530" stroke="#8fb3d9" stroke-width="2"/>'
+                       f'<line x1="{x}" y1="570" x2="{x}" y2="576" stroke="#8fb3d9" stroke-width="2"/>'
+                       for x in PILL_X))
     body = (title(400, 250, 90, "PREPARING BOTH SIDES OF THE FOLD") + sockets +
             A.text_svg("LOADING", 400, 505, 18, fill="#d7e6f5", weight=2.5, spacing=3))
     return layer(img, body)

@@ -6,7 +6,7 @@ pads, wooden and breath percussion, flute, marimba, growling bass).
 """
 import numpy as np
 
-from dsp import (SR, n_of, times, decay, adsr, sine, saw, lp_gain, hp_gain, bp_gain,
+from dsp import (n_of, times, decay, adsr, sine, lp_gain, hp_gain, bp_gain,
                  fft_filter, shaped_noise, additive, fm)
 
 

@@ -17,7 +17,7 @@ from dataclasses import dataclass, field
 import numpy as np
 
 import instruments as ins
-from dsp import (SR, n_of, times, fft_filter, hp_gain, lp_gain, bp_gain, shaped_noise,
+from dsp import (n_of, times, fft_filter, hp_gain, lp_gain, bp_gain, shaped_noise,
                  place, soft_limit, integrated, fade)
 
 TARGET_LUFS = -16.0
@@ -162,15 +162,12 @@ def melody(song, bars):
     return notes
 
 
-class Mix:
-    def __init__(self, n):
-        self.n = n
-        self.buses = {}
-
-    def bus(self, name):
-        if name not in self.buses:
-            self.buses[name] = np.zeros(self.n)
-        return self.buses[name]
+def end_smoothly(x, tail=0.04):
+    """Cosine fade over a note's last 40 ms so a cut release never clicks."""
+    m = min(len(x) // 2, n_of(tail))
+    x = x.copy()
+    x[-m:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, m))
+    return x
 
 
 SIDES = {
@@ -181,8 +178,8 @@ SIDES = {
               'lead': (None, 0.6, 0.1, 0.25, 0), 'reverb': (1.4, 0.35), 'drone': None},
     'alien': {'kick': 1.0, 'snare': 1.6, 'clap': 1.3, 'hat': 0.85, 'ohat': 0.6, 'crash': 0.5, 'tom': 0.8,
               'bass': ('a_bass', 0.4, 0.0, 0.1, 0), 'pad': ('a_choir', 0.5, 0.0, 0.5, 18),
-              'stab': ('a_choir', 0.5, 0.0, 0.5, 18), 'arp': ('a_marimba', 0.25, 0.35, 0.45, 0),
-              'lead': ('a_flute', 0.6, -0.1, 0.45, 0), 'reverb': (2.6, 0.55), 'drone': ('a_drone', 0.3)},
+              'stab': ('a_choir', 0.5, 0.0, 0.5, 18), 'arp': ('a_marimba', 0.3, 0.35, 0.45, 0),
+              'lead': ('a_flute', 0.7, -0.1, 0.45, 0), 'reverb': (2.6, 0.55), 'drone': ('a_drone', 0.22)},
 }
 DRUM_PAN = {'hat': 0.3, 'ohat': 0.3, 'tom': -0.25, 'clap': -0.1}
 
@@ -196,8 +193,9 @@ class Renderer:
         self.n = n_of(seconds + TAIL)
         self.rng = np.random.default_rng(song.seed * 7 + (1 if side == 'human' else 2))
         self.cache = {}
-        self.left = np.zeros(self.n)
-        self.right = np.zeros(self.n)
+        self.dry = np.zeros((2, self.n))
+        self.bed = np.zeros((2, self.n))     # chords and arpeggio: ducked under the kick
+        self.echo_send = np.zeros(self.n)    # the lead's ping-pong echo
         self.send = np.zeros((2, self.n))
         self.kicks = []
 
@@ -210,15 +208,18 @@ class Renderer:
             fn = getattr(ins, inst)
             rng = np.random.default_rng(midi * 131 + len(inst))
             x = fn(midi, dur, vel, rng, self.song.vowel) if inst == 'a_choir' else fn(midi, dur, vel, rng)
-            self.cache[key] = x
+            self.cache[key] = end_smoothly(x)
         return self.cache[key]
 
-    def out(self, x, at, gain, pan, send, width_ms=0):
+    def out(self, x, at, gain, pan, send, width_ms=0, bed=False, echo=False):
         i = n_of(at)
         l, r = np.cos((pan + 1) * np.pi / 4), np.sin((pan + 1) * np.pi / 4)
-        place(self.left, x * gain * l * np.sqrt(2), i)
+        dest = self.bed if bed else self.dry
+        if echo:
+            place(self.echo_send, x * gain, i)
+        place(dest[0], x * gain * l * np.sqrt(2), i)
         d = n_of(width_ms / 1000.0)
-        place(self.right, x * gain * r * np.sqrt(2), i + d)
+        place(dest[1], x * gain * r * np.sqrt(2), i + d)
         if send:
             place(self.send[0], x * gain * send, i)
             place(self.send[1], x * gain * send, i + d)
@@ -227,7 +228,7 @@ class Renderer:
         kit = ins.DRUMS[self.side]
         gain = SIDES[self.side][part] * self.song.trim.get(part, 1.0)
         # A fresh hit each time (its own noise), but reproducible from the rng.
-        x = kit[part](vel, self.rng)
+        x = end_smoothly(kit[part](vel, self.rng))
         self.out(x, at, gain, DRUM_PAN.get(part, 0.0), 0.12 if self.side == 'human' else 0.3)
         if part == 'kick':
             self.kicks.append(at)
@@ -236,7 +237,8 @@ class Renderer:
         spec = SIDES[self.side][name]
         inst = inst or spec[0]
         gain = spec[1] * self.song.trim.get(name, 1.0)
-        self.out(self.note(inst, midi, dur, vel), at, gain, spec[2], spec[3], spec[4])
+        self.out(self.note(inst, midi, dur, vel), at, gain, spec[2], spec[3], spec[4],
+                 bed=name in ('pad', 'stab', 'arp'), echo=name == 'lead')
 
     def render(self):
         s, bars = self.song, self.bars
@@ -255,6 +257,9 @@ class Renderer:
                     continue
                 for st, v in grid(pat):
                     self.drum(p, self.t(base + st), v)
+            if b % 4 == 3 and not last and not intro:  # a short turn-around every four bars
+                for st in (13, 14, 15):
+                    self.drum('tom', self.t(base + st), 0.5 + 0.1 * (st - 13))
             if last:  # fill into the final hit
                 for st in range(8, 16, 1 if s.bpm <= 120 else 2):
                     self.drum('snare' if st < 12 else 'tom', self.t(base + st), 0.45 + 0.07 * (st - 8))
@@ -316,7 +321,7 @@ class Renderer:
         self.out(wind * 0.035 * np.minimum(1, times(n) / 1.5), 0.0, 1.0, -0.4, 0.4, 25)
 
     def duck(self):
-        """Human mixes breathe with the kick (side-chain feel on the whole bed)."""
+        """Human chords and arpeggio breathe with the kick (side-chain pumping)."""
         if self.side != 'human':
             return 1.0
         g = np.ones(self.n)
@@ -324,8 +329,18 @@ class Renderer:
         for k in self.kicks:
             i = n_of(k)
             m = min(self.n - i, n_of(0.25))
-            g[i:i + m] -= 0.18 * np.exp(-t[:m] / 0.08)
+            g[i:i + m] = np.minimum(g[i:i + m], 1 - 0.4 * np.exp(-t[:m] / 0.09))
         return g
+
+    def echo(self):
+        """Dotted-eighth ping-pong, darkened a little on every repeat."""
+        out = np.zeros((2, self.n))
+        gap = n_of(3 * self.song.step)
+        x = self.echo_send
+        for k in range(1, 5):
+            x = fft_filter(x, lambda f: lp_gain(f, 5000, 0.7, 1))
+            place(out[k % 2], x[:self.n - k * gap] * 0.3 * 0.55 ** (k - 1), k * gap)
+        return out
 
     def reverb(self):
         rt, mix = SIDES[self.side]['reverb']
@@ -343,8 +358,7 @@ class Renderer:
         return np.array(out)
 
     def master(self):
-        dry = np.array([self.left, self.right]) * self.duck()
-        mix = dry + self.reverb()
+        mix = self.dry + self.bed * self.duck() + self.reverb() + self.echo()
         mix = np.array([fft_filter(c, lambda f: hp_gain(f, 28)) for c in mix])
         for _ in range(6):
             mix = mix * 10 ** ((TARGET_LUFS - integrated(mix)) / 20)
