@@ -5,17 +5,12 @@
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
+#include "physics/Body.h"
 #include "platform/IWindowBackend.h"
 #include "platform/WindowsSystem.h"
 #include "sound/ISoundDevice.h"
 #include "sound/RecordingSoundDevice.h"
 #include "sound/mixer/MixerSoundDevice.h"
-
-// The ship's body arrives with the physics subsystem; until then there is never a ship.
-#if __has_include("physics/Body.h")
-#include "physics/Body.h"
-#define DUSKFOLD_HAVE_BODY 1
-#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -187,14 +182,10 @@ void SoundManager::Initialize()
 
 int SoundManager::ShipSide()
 {
-#ifdef DUSKFOLD_HAVE_BODY
     Body* ship = gLogic ? gLogic->Ship() : nullptr;
     GameObject* owner = ship ? ship->GetOwner() : nullptr;
     Transform* transform = owner ? owner->Get<Transform>(ComponentTypeId::Transform) : nullptr;
     return transform ? transform->side : -1;
-#else
-    return -1;
-#endif
 }
 
 void SoundManager::SendMessage(Message* message)

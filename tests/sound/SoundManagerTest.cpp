@@ -2,6 +2,10 @@
 #include "engine/EventMessage.h"
 #include "engine/MessageQuit.h"
 #include "gameplay/GameLogic.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
 #include "sound/RecordingSoundDevice.h"
 #include "sound/SoundSample.h"
 
@@ -202,6 +206,123 @@ TEST_F(SoundFixture, EventsPickTheirRecords)
     sound->SendMessage(&quit);
     sound->SendMessage(nullptr);
     EXPECT_TRUE(device->calls.empty());
+}
+
+// A ship for the game logic, on a side the test chooses.
+struct Ship
+{
+    Ship()
+    {
+        transform = new Transform();
+        object.AddComponent(ComponentTypeId::Transform, transform);
+        Body* body = new Body();
+        object.AddComponent(ComponentTypeId::Body, body);
+        logic.player = body;
+    }
+    GameLogic logic;
+    GameObject object;
+    Transform* transform;
+};
+
+TEST_F(SoundFixture, SideBoundSoundsFollowTheShip)
+{
+    struct Case
+    {
+        int code;
+        int side;
+        const SoundEffect* heard;
+    };
+    // Shots and lasers are heard only from the ship's side; side 2 hears none of them.
+    const Case cases[] = {
+        {EventCode::HumanSideShot, 1, &sound->humanShot},
+        {EventCode::HumanSideShot, 0, nullptr},
+        {EventCode::HumanSideShot, 2, nullptr},
+        {EventCode::AlienSideShot, 0, &sound->alienShot},
+        {EventCode::AlienSideShot, 1, nullptr},
+        {EventCode::AlienSideShot, 2, nullptr},
+        {EventCode::LaserFired, 1, &sound->laserCharge},
+        {EventCode::LaserFired, 0, nullptr},
+        {EventCode::Meteor, 0, &sound->meteors[0]},
+        {EventCode::Meteor, 1, nullptr},
+        {EventCode::Meteor, 2, nullptr},
+    };
+    Ship ship;
+    for (const Case& c : cases)
+    {
+        Frames(5);
+        device->calls.clear();
+        ship.transform->side = c.side;
+        Send(c.code);
+        auto plays = Calls(RecordingSoundDevice::PlayCall);
+        if (!c.heard)
+        {
+            EXPECT_TRUE(plays.empty()) << c.code << " on side " << c.side;
+            continue;
+        }
+        ASSERT_EQ(plays.size(), 1u) << c.code << " on side " << c.side;
+        if (c.code == EventCode::Meteor)
+        {
+            EXPECT_EQ(device->FileOf(plays[0].sample), "SFX/Whoosh_MeteorPassby01.wav");
+        }
+        else
+        {
+            EXPECT_EQ(plays[0].sample, Slot(*c.heard)) << c.code;
+        }
+    }
+    // A parked ship counts as the ship too.
+    ship.logic.parkedPlayer = ship.logic.player;
+    ship.logic.player = nullptr;
+    ship.transform->side = 0;
+    Frames(5);
+    device->calls.clear();
+    Send(EventCode::AlienSideShot);
+    EXPECT_EQ(Calls(RecordingSoundDevice::PlayCall).size(), 1u);
+}
+
+TEST_F(SoundFixture, CrossFadeFollowsTheShipAcrossAndBack)
+{
+    Ship ship;
+    sound->SetStateMusic(1);
+    ship.transform->side = 1;
+    Frames(10);
+    EXPECT_EQ(device->channels[0].volume, 0);
+    EXPECT_EQ(device->channels[1].volume, 200);
+
+    // Onto the alien side: channel 0 climbs from its floor of 0.01 for about 95 frames while
+    // channel 1 falls away and is silent after about 90.
+    ship.transform->side = 0;
+    int upAt = -1, downAt = -1;
+    float previous = 0.0f;
+    for (int frame = 1; frame <= 150; ++frame)
+    {
+        Frames(1);
+        if (frame == 1)
+        {
+            EXPECT_FLOAT_EQ(sound->fadeA, 0.01f);
+        }
+        else if (previous < 1.0f)
+        {
+            EXPECT_NEAR(sound->fadeA, previous * 1.05f, 1e-6f);
+        }
+        previous = sound->fadeA;
+        if (upAt < 0 && sound->fadeA >= 1.0f)
+            upAt = frame;
+        if (downAt < 0 && sound->fadeB == 0.0f)
+            downAt = frame;
+    }
+    EXPECT_NEAR(upAt, 96, 2);
+    EXPECT_NEAR(downAt, 90, 2);
+    EXPECT_GE(sound->fadeA, 1.0f);
+    EXPECT_LE(sound->fadeA, 1.05f);
+    EXPECT_EQ(device->channels[0].volume, int(200 * double(sound->fadeA)));
+    EXPECT_EQ(device->channels[1].volume, 0);
+
+    // And back: the roles swap.
+    ship.transform->side = 1;
+    Frames(100);
+    EXPECT_EQ(sound->fadeA, 0.0f);
+    EXPECT_GE(sound->fadeB, 1.0f);
+    EXPECT_EQ(device->channels[0].volume, 0);
 }
 
 TEST_F(SoundFixture, PlayEffectSetsVolumeAndRateThenCoolsDown)
