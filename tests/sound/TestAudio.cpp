@@ -103,12 +103,12 @@ double TestAudio::SoxStat(const std::string& rawPath, double start, double secon
                           const std::string& band, const std::string& figure)
 {
     std::ostringstream command;
-    command << "sox -t raw -r 44100 -e signed -b 16 -c 2 " << Quote(rawPath) << " -n trim " << start
-            << " " << seconds << " remix 1";
-    // A narrow transition band keeps a tone in the pass band at its full level.
+    command << "sox -t raw -r 44100 -e signed -b 16 -c 2 " << Quote(rawPath) << " -n remix 1";
+    // A narrow transition band keeps a tone in the pass band at its full level; filtering
+    // before the trim keeps the filter's start-up out of the window.
     if (!band.empty())
         command << " sinc -t 30 " << band;
-    command << " stat 2>&1";
+    command << " trim " << start << " " << seconds << " stat 2>&1";
     std::FILE* pipe = popen(command.str().c_str(), "r");
     if (!pipe)
         return -1.0;
