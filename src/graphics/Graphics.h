@@ -1,14 +1,30 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "graphics/Matrix4.h"
+#include "graphics/PresentParameters.h"
+#include "graphics/Texture.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Frame
 {
 
+class AnimationLibrary;
 class Camera;
+class Effect;
+class IDrawDevice;
 class IWindowBackend;
+class QuadBuffer;
+class ScreenText;
+class Sprite;
+class Transform;
 
-// Minimal frame system: owns the presentation pacing until the draw device lands.
+// The rendering system: owns the draw device, the quads, textures and effects, the registered
+// sprites, the background and HUD slots, and draws one frame per pass.
 class Graphics : public ISystem
 {
 public:
@@ -20,23 +36,125 @@ public:
     void Update(float dt) override;
     std::string GetName() override { return "Graphics"; }
 
+    void SetupCamera();
     void ResetDevice();
     void MarkDeviceLost() { deviceLost = true; }
     void EnterFullScreen();
     void LeaveFullScreen();
     void ChangeResolution(int backWidth, int backHeight);
+    // Window pixels changed: the picture keeps 4:3, letterboxed and centred.
     void WindowResized(int pixelWidth, int pixelHeight);
-    void ClearSlots() {}
+    void ClearSlots();
+
+    // Textures and effects.
+    void LoadTexture(const std::string& path);
+    Texture* GetTexture(const std::string& name) const;
+    void LoadAllTextures();
+    bool LoadEffect(int slot, const std::string& path);
+    void LoadEffects();
+    void CreateTextFont();
+
+    // Loading screen.
+    void ShowLoadingScreen();
+    void ShowLoadingProgress(int step);
+
+    // World and HUD.
+    void DrawWorld();
+    void DrawWarning(float dt);
+    void DrawHostiles(float dt);
+    void DrawHealthWarning(float dt);
+
+    // Draw variants, each following the basic effect's protocol.
+    void DrawGeneral(Sprite* sprite);
+    void DrawSecondCopy(Sprite* sprite);
+    void DrawScrolling(Sprite* sprite);
+    void DrawBar(Sprite* sprite, float percent);
+    void DrawPlain(Sprite* sprite);
+    // One quad with the basic effect: technique, stream, matrix, texture, colour, passes.
+    void DrawQuad(QuadBuffer* quad, const Matrix4& world, Texture* texture, const float color[4]);
+
+    // Sprite registration (the loading screen appends its own sprites directly).
+    void RegisterSprite(Sprite* sprite);
+    void UnregisterSprite(Sprite* sprite);
+
+    // The simulator saves the frame of a chosen pass; empty means no capture.
+    void RequestCapture(const std::string& pngFile) { capturePath = pngFile; }
+    // The simulator renders with the OpenGL device on the offscreen driver when it wants PNGs.
+    static bool renderOffscreen;
+    // Where the loading screen's frames are saved (the last one shows every pill); empty: none.
+    static std::string loadingCapturePath;
 
     IWindowBackend* window = nullptr;
     int width = 800;
     int height = 600;
+    IDrawDevice* device = nullptr;
+    QuadBuffer* staticQuad = nullptr;
+    QuadBuffer* cellQuad = nullptr;
+    QuadBuffer* windowQuad = nullptr;
+    std::map<std::string, Texture*> textures;
+    Effect* effects[2] = {nullptr, nullptr};
+    Matrix4 projection;
+    Matrix4 view;
+    Matrix4 viewProjection;
+    PresentParameters presentParameters;
+    float viewSize[2] = {800.0f, 600.0f};
+    std::list<Sprite*> sprites;
     void* cursor = nullptr;
     bool fullScreen = true;
     bool deviceLost = false;
+    // Raised by the window on deactivation: test the device before the next frame.
     bool testDevice = false;
+
+    Sprite* humanBackground = nullptr;
+    Sprite* frontHumanBackground = nullptr;
+    Sprite* backHumanBackground = nullptr;
+    Sprite* alienBackground = nullptr;
+    Sprite* frontAlienBackground = nullptr;
+    Sprite* backAlienBackground = nullptr;
+    Sprite* hudSprite = nullptr;
+    Sprite* livesSprite = nullptr;
+    Sprite* rageMeterSprite = nullptr;
+    Sprite* wormholeMeterSprite = nullptr;
+    Sprite* shieldSprite = nullptr;
+    Sprite* bombsSprite = nullptr;
+    Sprite* rageBubbleSprite = nullptr;
+    Sprite* shieldBubbleSprite = nullptr;
+    Sprite* alienBossBarSprite = nullptr;
+    Sprite* humanBossBarSprite = nullptr;
+    Sprite* warningSprite = nullptr;
+    Sprite* hostilesSprite = nullptr;
+    Sprite* healthWarningSprite = nullptr;
+
+    float alienBossHp = 0.0f;
+    float alienBossMaxHp = 0.0f;
+    float humanBossHp = 0.0f;
+    float humanBossMaxHp = 0.0f;
+    float warningTime = 0.0f;
+    float hostilesTime = 0.0f;
+    float healthWarningPhase = 0.0f;
+
     float pixelScale = 1.0f;
+    AnimationLibrary* animations = nullptr;
     Camera* currentCamera = nullptr;
+
+    // The particle system plugs its drawing in here; particles are skipped while these are null.
+    bool (*hasParticles)() = nullptr;
+    void (*drawParticles)(IDrawDevice* device, Effect* effect) = nullptr;
+
+    // Quads drawn in the last rendered frame (the simulator's "draws").
+    int drawsThisFrame = 0;
+    // Owns the font; created with the system so texts can be added before the device exists.
+    ScreenText* screenText = nullptr;
+
+private:
+    void SetRenderStates(unsigned alphaReference);
+    void RenderLoadingFrame();
+    void Capture(const std::string& path);
+    void DestroyDevice();
+
+    std::string capturePath;
+    std::list<std::unique_ptr<Sprite>> loadingSprites;
+    std::list<std::unique_ptr<Transform>> loadingTransforms;
 };
 
 extern Graphics* gGraphics;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Frame
+{
+
+// A device font; each device keeps its own glyph data behind this.
+class Font
+{
+public:
+    virtual ~Font() = default;
+    virtual void OnLostDevice() {}
+    virtual void OnResetDevice() {}
+
+    std::string face;
+    int height = 0;
+    int weight = 0;
+};
+
+} // namespace Frame

@@ -1,0 +1,66 @@
+#include "graphics/gl/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace Frame
+{
+
+bool ImageFile::Load(const std::string& path, unsigned colorKey, std::vector<unsigned char>& rgba,
+                     int& width, int& height)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        return false;
+    bool ok = false;
+    if (loaded->w > 0 && loaded->h > 0 && loaded->w <= maxSide && loaded->h <= maxSide)
+    {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (converted)
+        {
+            width = converted->w;
+            height = converted->h;
+            rgba.resize(size_t(width) * size_t(height) * 4);
+            SDL_LockSurface(converted);
+            const unsigned char keyR = (colorKey >> 16) & 0xFF, keyG = (colorKey >> 8) & 0xFF,
+                                keyB = colorKey & 0xFF, keyA = (colorKey >> 24) & 0xFF;
+            for (int y = 0; y < height; ++y)
+            {
+                const unsigned char* row = static_cast<const unsigned char*>(converted->pixels) +
+                                           size_t(y) * converted->pitch;
+                unsigned char* out = rgba.data() + size_t(y) * size_t(width) * 4;
+                std::memcpy(out, row, size_t(width) * 4);
+                for (int x = 0; x < width; ++x)
+                {
+                    unsigned char* p = out + size_t(x) * 4;
+                    if (p[0] == keyR && p[1] == keyG && p[2] == keyB && p[3] == keyA)
+                        p[0] = p[1] = p[2] = p[3] = 0;
+                }
+            }
+            SDL_UnlockSurface(converted);
+            SDL_FreeSurface(converted);
+            ok = true;
+        }
+    }
+    SDL_FreeSurface(loaded);
+    return ok;
+}
+
+bool ImageFile::SavePng(const std::string& path, const std::vector<unsigned char>& rgba, int width,
+                        int height)
+{
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
+        return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface)
+        return false;
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace Frame
