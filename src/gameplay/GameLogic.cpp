@@ -1,5 +1,7 @@
 #include "gameplay/GameLogic.h"
 
+#include "gameplay/PowerUp.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -10,7 +12,11 @@ GameLogic* gLogic = nullptr;
 bool GameLogic::useFixedSeed = false;
 unsigned GameLogic::fixedSeed = 0;
 
-GameLogic::GameLogic() { gLogic = this; }
+GameLogic::GameLogic()
+{
+    gLogic = this;
+    PowerUp::RegisterKeyword();
+}
 
 GameLogic::~GameLogic()
 {

@@ -1,5 +1,6 @@
 #include "objects/GameObject.h"
 
+#include "objects/ComponentTypeId.h"
 #include "objects/GameObjectComponent.h"
 #include "objects/GameObjectFactory.h"
 
@@ -14,6 +15,14 @@ GameObject::GameObject()
 
 GameObject::~GameObject()
 {
+    // Transforms go last: other components' destructors still read the position (a Body
+    // leaves its burst where it stood), whatever order the archetype listed them in.
+    for (GameObjectComponent*& component : components)
+        if (component->type != ComponentTypeId::Transform)
+        {
+            delete component;
+            component = nullptr;
+        }
     for (GameObjectComponent* component : components)
         delete component;
 }
@@ -28,7 +37,7 @@ void GameObject::AddComponent(int typeId, GameObjectComponent* component)
 GameObjectComponent* GameObject::GetComponent(int typeId) const
 {
     for (GameObjectComponent* component : components)
-        if (component->type == typeId)
+        if (component && component->type == typeId)
             return component;
     return nullptr;
 }

@@ -1,33 +1,38 @@
 #include "platform/FramePacer.h"
 
-#include <algorithm>
 #include <thread>
 
 namespace Frame
 {
 
-FramePacer::FramePacer(double framesPerSecond)
-    : period(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(1.0 / framesPerSecond)))
+FramePacer::FramePacer(double framesPerSecond, NowFunction nowFunction, SleepFunction sleepFunction)
+    : period(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / framesPerSecond))),
+      now(nowFunction), sleep(sleepFunction)
 {
 }
 
+void FramePacer::SleepUntil(Clock::time_point until) { std::this_thread::sleep_until(until); }
+
 void FramePacer::Wait()
 {
-    auto now = std::chrono::steady_clock::now();
+    Clock::time_point current = now();
     if (!started)
     {
         started = true;
-        deadline = now + period;
+        deadline = current + period;
         return;
     }
-    if (now < deadline)
+    if (current < deadline)
     {
-        std::this_thread::sleep_until(deadline);
-        now = std::chrono::steady_clock::now();
+        sleep(deadline);
+        deadline += period;
     }
-    // A late frame starts a new schedule instead of letting the next ones catch up in a burst.
-    deadline = std::max(deadline + period, now);
+    else
+    {
+        // A late frame starts a new schedule instead of letting the next ones catch up in a burst.
+        deadline = current + period;
+    }
 }
 
 } // namespace Frame

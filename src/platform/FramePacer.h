@@ -9,13 +9,22 @@ namespace Frame
 class FramePacer
 {
 public:
-    explicit FramePacer(double framesPerSecond);
+    using Clock = std::chrono::steady_clock;
+    using NowFunction = Clock::time_point (*)();
+    using SleepFunction = void (*)(Clock::time_point until);
+
+    explicit FramePacer(double framesPerSecond, NowFunction now = &Clock::now,
+                        SleepFunction sleep = &SleepUntil);
     void Wait();
 
+    static void SleepUntil(Clock::time_point until);
+
 private:
-    std::chrono::steady_clock::duration period;
-    std::chrono::steady_clock::time_point deadline;
+    Clock::duration period;
+    Clock::time_point deadline;
     bool started = false;
+    NowFunction now;
+    SleepFunction sleep;
 };
 
 } // namespace Frame

@@ -2,6 +2,7 @@
 #include "engine/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Graphics.h"
+#include "levels/GameStateManager.h"
 #include "platform/WindowsSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputScript.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv)
     }
     if ((options.backWidth != 800 || options.backHeight != 600) && Frame::gWindows)
         Frame::gWindows->SetResolution(options.backWidth, options.backHeight);
+    if (options.state >= 0 && Frame::gStates)
+    {
+        // Replaces the intro before the first pass, with every script loaded.
+        Frame::gStates->SetState(options.state);
+        Frame::gStates->Update(0.0f);
+    }
     trace.Attach();
     for (long pass = 1; pass <= options.passes && Frame::gEngine->running; ++pass)
     {

@@ -1,0 +1,102 @@
+#include "platform/PadState.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/KeyCodes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace Frame
+{
+namespace
+{
+
+struct Motors
+{
+    Uint16 low = 0;
+    Uint16 high = 0;
+    int calls = 0;
+};
+
+int SDLCALL RecordRumble(void* userdata, Uint16 low, Uint16 high)
+{
+    auto* motors = static_cast<Motors*>(userdata);
+    motors->low = low;
+    motors->high = high;
+    ++motors->calls;
+    return 0;
+}
+
+// A virtual controller stands in for a real pad, plugged in while the game runs.
+TEST(SdlInput, VirtualControllerReadsAsAnXInputPadWithRumble)
+{
+    SdlWindow window; // never created: pads need no window
+    SdlInput input(&window);
+    PadState state;
+    ASSERT_FALSE(input.ReadPad(0, state));
+
+    Motors motors;
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &motors;
+    desc.Rumble = &RecordRumble;
+    int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+
+    ASSERT_TRUE(input.ReadPad(0, state)); // plugged in during play: picked up at the next read
+    EXPECT_EQ(state.buttons, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768); // pushed up
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    ASSERT_TRUE(input.ReadPad(0, state));
+    EXPECT_EQ(state.buttons, PAD_A | PAD_START | PAD_RIGHT_SHOULDER);
+    EXPECT_EQ(state.thumbLX, -32768);
+    EXPECT_EQ(state.thumbLY, 32767);
+    EXPECT_EQ(state.rightTrigger, 255);
+    EXPECT_EQ(state.leftTrigger, 0);
+
+    input.SetPadVibration(0, 65535, 65535);
+    SDL_JoystickUpdate();
+    EXPECT_GE(motors.calls, 1);
+    EXPECT_EQ(motors.low, 65535);
+    input.SetPadVibration(0, 0, 0);
+    EXPECT_EQ(motors.high, 0);
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_FALSE(input.ReadPad(0, state));
+}
+
+TEST(SdlKeyMap, TranslatesScancodesToTheGameKeyCodes)
+{
+    const struct
+    {
+        SDL_Scancode scancode;
+        int key;
+    } cases[] = {
+        {SDL_SCANCODE_SPACE, DIK_SPACE},     {SDL_SCANCODE_W, DIK_W},
+        {SDL_SCANCODE_UP, DIK_UP},           {SDL_SCANCODE_RIGHT, DIK_RIGHT},
+        {SDL_SCANCODE_LEFTBRACKET, DIK_LBRACKET}, {SDL_SCANCODE_SLASH, DIK_SLASH},
+        {SDL_SCANCODE_F4, DIK_F4},           {SDL_SCANCODE_F12, DIK_F12},
+        {SDL_SCANCODE_LALT, DIK_LMENU},      {SDL_SCANCODE_RETURN, DIK_RETURN},
+        {SDL_SCANCODE_MINUS, DIK_MINUS},     {SDL_SCANCODE_EQUALS, DIK_EQUALS},
+        {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SdlKeyMap::ToKeyCode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
+    EXPECT_EQ(SdlKeyMap::ToKeyCode(-5), 0);
+    EXPECT_EQ(SdlKeyMap::ToKeyCode(100000), 0);
+}
+
+} // namespace
+} // namespace Frame

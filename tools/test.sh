@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Every test: a normal build, a PUC Lua build and an AddressSanitizer + UBSan build, each
+# running the whole suite. Installs what it needs and starts its own X server for window tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh --test
+
+jobs=$(nproc)
+(( jobs > 8 )) && jobs=8
+
+# A private X server with a window manager, for the tests that open a real window.
+if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null; then
+  export DISPLAY=:$(( 90 + RANDOM % 100 ))
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset >/tmp/duskfold-xvfb.log 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null
+  openbox >/tmp/duskfold-openbox.log 2>&1 &
+  wm_pid=$!
+  sleep 0.5
+fi
+# Nothing here may need a sound card.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+}
+
+echo "== normal build (LuaJIT)"
+run_suite build-test
+echo "== PUC Lua build"
+run_suite build-test-puc -DDUSKFOLD_LUA=PUC -DDUSKFOLD_BENCHMARKS=OFF
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build-test-asan -DDUSKFOLD_SANITIZE=ON -DDUSKFOLD_BENCHMARKS=OFF
