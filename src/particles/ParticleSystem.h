@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "particles/ParticleEmitter.h"
 
 #include <memory>
 #include <vector>
@@ -8,7 +9,6 @@
 namespace Frame
 {
 
-class ParticleEmitter;
 class Texture;
 
 // Short-lived emitters: bursts that fly outward and wormhole swirls that close in on a point.

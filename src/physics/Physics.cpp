@@ -10,6 +10,8 @@
 #include "physics/Body.h"
 #include "physics/Geometry.h"
 
+#include <cmath>
+
 namespace Frame
 {
 
@@ -100,31 +102,50 @@ bool Outside(float v, float limit)
 
 void Physics::Report(Body* first, Body* second)
 {
-    hotStale = true;
     if (!gEngine)
         return;
     CollisionMessage message(MessageId::Collision, first, second);
     gEngine->Broadcast(&message);
 }
 
-void Physics::RefreshHot()
+void Physics::Sync(HotBody& entry) const
 {
-    // No allocation once the vector has grown to the largest bullet count seen.
-    hot.clear();
-    for (Body* b = bulletList.first; b; b = b->nextBody)
+    const Body* b = entry.body;
+    const Transform* t = b->transform;
+    entry.x = t->position.x;
+    entry.y = t->position.y;
+    entry.width = b->width;
+    entry.shiftCooldown = b->shiftCooldown;
+    entry.side = t->side;
+    entry.shape = b->shape;
+    entry.epoch = epoch;
+}
+
+bool Physics::GrowHot()
+{
+    // Bodies only join at the end of the list during a pass, never leave.
+    const size_t before = hot.size();
+    for (Body* b = hotTail ? hotTail->nextBody : bulletList.first; b; b = b->nextBody)
     {
-        const Transform* t = b->transform;
-        if (!t)
+        hotTail = b;
+        if (!b->transform)
             continue;
-        hot.push_back(HotBody{t->position.x, t->position.y, b->width, b->shiftCooldown, t->side,
-                              b->shape, b});
+        hot.push_back(HotBody{0, 0, 0, 0, 0, 0, b, 0});
+        Sync(hot.back());
     }
-    hotStale = false;
+    return hot.size() > before;
 }
 
 void Physics::CollisionPass()
 {
-    hotStale = true;
+    // No allocation once the vector has grown to the largest bullet count seen.
+    // The collision rules change only the two bodies of a pair (and the ship, a main-list
+    // body read afresh), so after a report the pass re-reads those two; any other broadcast
+    // may reach anything and makes it re-read every entry.
+    hot.clear();
+    hotTail = nullptr;
+    ++epoch;
+    GrowHot();
     bool firstMain = true;
     for (Body* p = mainList.first; p; p = p->nextBody)
     {
@@ -162,64 +183,88 @@ void Physics::CollisionPass()
             }
         }
 
-        const bool isBox = pt && p->shape == ShapeKind::Box;
-        const bool isCircle = p->shape == ShapeKind::Circle;
-        const bool roundTests =
-            pt && (isCircle || p->shape == ShapeKind::Wormhole) && !IsMeteor(p->owner);
+        const bool meteor = IsMeteor(p->owner);
         const float turn = IsDreadnought(p->owner) ? DreadnoughtTurn : 0.0f;
+        // P's side of every pair, re-read whenever a broadcast may have changed it. A box
+        // never takes the round tests, so one pair has at most one report from here.
+        bool isBox = false, isCircle = false, roundTests = false;
+        Vector2 pPos;
+        float pBroad = 0, pHalfW = 0, pHalfH = 0, pCos = 1, pSin = 0, pRadius = 0;
+        int pSide = 0;
+        unsigned pEpoch = epoch - 1;
         for (size_t j = 0;; ++j)
         {
-            if (hotStale)
-                RefreshHot();
-            if (j >= hot.size())
+            if (j >= hot.size() && !GrowHot())
                 break;
-            const HotBody& q = hot[j];
+            // Growing may move the vector; nothing below grows it, so the reference holds.
+            HotBody& q = hot[j];
+            if (q.epoch != epoch)
+                Sync(q);
             if (Outside(q.x, 800.0f))
                 DestroyObject(q.body->owner);
             if (Outside(q.y, 800.0f))
                 DestroyObject(q.body->owner);
-
-            if (pt && (pt->side == q.side || pt->side == 2))
+            if (!pt)
+                continue;
+            if (pEpoch != epoch)
             {
-                const Vector2 qPos(q.x, q.y);
+                isBox = p->shape == ShapeKind::Box;
+                isCircle = p->shape == ShapeKind::Circle;
+                roundTests = (isCircle || p->shape == ShapeKind::Wormhole) && !meteor;
+                pPos = pt->position;
+                pSide = pt->side;
+                pBroad = BroadScale * p->width;
+                pHalfW = p->width / 2.0f;
+                pHalfH = p->height / 2.0f;
+                pRadius = p->width;
+                pCos = std::cos(pt->rotation + turn);
+                pSin = std::sin(pt->rotation + turn);
+                pEpoch = epoch;
+            }
+
+            if (pSide == q.side || pSide == 2)
+            {
+                bool reported = false;
                 if (isBox)
                 {
+                    const Vector2 qPos(q.x, q.y);
                     if (q.shape == ShapeKind::Bullet || q.shape == ShapeKind::Landmine)
                     {
-                        if (CirclesOverlap(pt->position, BroadScale * p->width, qPos, q.width) &&
-                            CircleTurnedBoxOverlap(qPos, q.width, pt->position, p->height / 2.0f,
-                                                   p->width / 2.0f, pt->rotation + turn))
-                            Report(q.body, p);
+                        if (CirclesOverlap(pPos, pBroad, qPos, q.width) &&
+                            CircleTurnedBoxOverlap(qPos, q.width, pPos, pHalfH, pHalfW, pCos, pSin))
+                            reported = true;
                     }
                     else if (q.shape == ShapeKind::Laser)
                     {
-                        const Transform* qt = q.body->transform;
-                        if (CirclesOverlap(qPos, BroadScale * q.width, pt->position,
-                                           BroadScale * p->width) &&
-                            TurnedBoxesOverlap(qPos, q.width, q.body->height, qt->rotation,
-                                               pt->position, p->width, p->height, pt->rotation))
-                            Report(q.body, p);
+                        if (CirclesOverlap(qPos, BroadScale * q.width, pPos, pBroad) &&
+                            TurnedBoxesOverlap(qPos, q.width, q.body->height,
+                                               q.body->transform->rotation, pPos, p->width,
+                                               p->height, pt->rotation))
+                            reported = true;
                     }
                 }
-                if (hotStale)
-                    RefreshHot();
-                const HotBody& r = hot[j];
-                if (roundTests && (isCircle || r.shiftCooldown <= 0.0f) &&
-                    CirclesOverlap(pt->position, p->width, Vector2(r.x, r.y), r.width))
-                    Report(r.body, p);
+                // Exclusive with the box tests, so a pair is reported at most once.
+                else if (roundTests && (isCircle || q.shiftCooldown <= 0.0f) &&
+                         CirclesOverlap(pPos, pRadius, Vector2(q.x, q.y), q.width))
+                    reported = true;
+                if (reported)
+                {
+                    Report(q.body, p);
+                    // The handler may have moved, re-sided or cooled either body.
+                    Sync(q);
+                    pEpoch = epoch - 1;
+                }
             }
 
             // Landmine fuse: once per pass, on the walk for the first main-list body.
             if (firstMain)
             {
-                if (hotStale)
-                    RefreshHot();
-                Body* mine = hot[j].body;
+                Body* mine = q.body;
                 if (mine->shape == ShapeKind::Landmine && 0.0f < mine->boss_counter &&
                     mine->boss_counter < 1.0f)
                 {
                     DestroyObject(mine->owner);
-                    hotStale = true;
+                    ++epoch;
                     if (gEngine)
                     {
                         EventMessage boom(MessageId::Event, EventCode::Explosion);

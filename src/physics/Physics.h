@@ -37,11 +37,14 @@ public:
     void CollisionPass();
 
     // The bullet-list fields the pair loop reads, packed so the inner loop stays in cache.
+    // An entry is trusted only while its epoch matches; broadcasts other than a pair's
+    // report start a new epoch.
     struct HotBody
     {
         float x, y, width, shiftCooldown;
         int side, shape;
         Body* body;
+        unsigned epoch;
     };
 
     BodyList bulletList;
@@ -51,11 +54,13 @@ public:
 
 private:
     void Report(Body* first, Body* second);
-    void RefreshHot();
+    void Sync(HotBody& entry) const;
+    // Takes in bodies appended since the last call; false when there are none.
+    bool GrowHot();
 
     std::vector<HotBody> hot;
-    // Set by every broadcast: a handler may move, re-side or add bodies mid-pass.
-    bool hotStale = true;
+    Body* hotTail = nullptr;
+    unsigned epoch = 0;
 };
 
 extern Physics* gPhysics;

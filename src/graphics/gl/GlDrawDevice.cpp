@@ -25,6 +25,7 @@ namespace
 
 const char* const fontPath = "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf";
 constexpr int maxBatchQuads = 4096;
+constexpr int ringVertices = maxBatchQuads * 4 * 4;
 constexpr size_t textCacheLimit = 256;
 
 // Per vertex: position, texture coordinates, the quad's world-view-projection and colour, so
@@ -212,6 +213,20 @@ struct GlDrawDevice::State
     GLint textTargetSize = -1, textColor = -1, textGlyphs = -1;
     GLuint whiteTexture = 0;
     std::map<GLuint, GLint> alphaRefLocation;
+    std::map<GLuint, float> alphaRefSet;
+
+    // GL state as last set by the batch path; anything else that touches GL drops it.
+    struct Applied
+    {
+        bool valid = false;
+        GLuint program = 0;
+        GLuint texture = 0;
+        int blend = -1;
+        int depth = -1;
+        GLenum src = 0, dst = 0;
+    };
+    Applied applied;
+    GLint ringUsed = 0;
 
     unsigned states[9] = {};
 
@@ -282,7 +297,7 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     glBindVertexArray(s->vao);
     glGenBuffers(1, &s->vbo);
     glBindBuffer(GL_ARRAY_BUFFER, s->vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * 4 * maxBatchQuads), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
                  GL_STREAM_DRAW);
     GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(AttrPosition);
@@ -362,6 +377,7 @@ bool GlDrawDevice::Reset(const PresentParameters& parameters)
 {
     SDL_GL_MakeCurrent(s->window, s->context);
     EndScene();
+    s->applied.valid = false;
     int w = std::max(1, std::min(parameters.backBufferWidth, ImageFile::maxSide));
     int h = std::max(1, std::min(parameters.backBufferHeight, ImageFile::maxSide));
     if (w == s->backWidth && h == s->backHeight)
@@ -392,6 +408,7 @@ void GlDrawDevice::SetRenderState(RenderState state, unsigned value)
 void GlDrawDevice::Clear(unsigned argb, float depth, unsigned)
 {
     EndScene();
+    s->applied.valid = false;
     glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
     glViewport(0, 0, s->backWidth, s->backHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -416,40 +433,87 @@ void GlDrawDevice::EndScene()
     if (st.batch.empty())
         return;
     const unsigned* rs = st.batchStates;
-    glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
-    glUseProgram(st.batchProgram);
+    // Only what changed goes to GL: redundant state makes the driver revalidate every draw.
+    State::Applied& a = st.applied;
+    if (!a.valid)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
+        glViewport(0, 0, st.backWidth, st.backHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(st.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+        a = State::Applied();
+        a.valid = true;
+    }
+    if (a.program != st.batchProgram)
+    {
+        glUseProgram(st.batchProgram);
+        a.program = st.batchProgram;
+    }
+    float reference = rs[int(RenderState::AlphaTestEnable)]
+                          ? float(rs[int(RenderState::AlphaRef)] & 0xFF)
+                          : -1.0f;
     auto ref = st.alphaRefLocation.find(st.batchProgram);
     if (ref != st.alphaRefLocation.end() && ref->second >= 0)
-        glUniform1f(ref->second, rs[int(RenderState::AlphaTestEnable)]
-                                     ? float(rs[int(RenderState::AlphaRef)] & 0xFF)
-                                     : -1.0f);
-    if (rs[int(RenderState::AlphaBlendEnable)])
     {
-        glEnable(GL_BLEND);
-        glBlendFunc(BlendFactor(rs[int(RenderState::SrcBlend)]),
-                    BlendFactor(rs[int(RenderState::DestBlend)]));
+        auto last = st.alphaRefSet.find(st.batchProgram);
+        if (last == st.alphaRefSet.end() || last->second != reference)
+        {
+            glUniform1f(ref->second, reference);
+            st.alphaRefSet[st.batchProgram] = reference;
+        }
     }
-    else
-        glDisable(GL_BLEND);
-    if (rs[int(RenderState::ZEnable)])
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, st.batchTexture);
-    glBindVertexArray(st.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * 4 * maxBatchQuads), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(st.batch.size() * sizeof(BatchVertex)),
-                    st.batch.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(st.batch.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    int blend = rs[int(RenderState::AlphaBlendEnable)] ? 1 : 0;
+    if (a.blend != blend)
+    {
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        a.blend = blend;
+    }
+    GLenum src = BlendFactor(rs[int(RenderState::SrcBlend)]);
+    GLenum dst = BlendFactor(rs[int(RenderState::DestBlend)]);
+    if (blend && (a.src != src || a.dst != dst))
+    {
+        glBlendFunc(src, dst);
+        a.src = src;
+        a.dst = dst;
+    }
+    int depth = rs[int(RenderState::ZEnable)] ? 1 : 0;
+    if (a.depth != depth)
+    {
+        if (depth)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        a.depth = depth;
+    }
+    if (a.texture != st.batchTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, st.batchTexture);
+        a.texture = st.batchTexture;
+    }
+    // Batches go one after another into one big buffer, which is renewed only when full.
+    GLsizei count = GLsizei(st.batch.size());
+    if (st.ringUsed + count > ringVertices)
+    {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
+                     GL_STREAM_DRAW);
+        st.ringUsed = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(size_t(st.ringUsed) * sizeof(BatchVertex)),
+                    GLsizeiptr(size_t(count) * sizeof(BatchVertex)), st.batch.data());
+    glDrawElementsBaseVertex(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_INT, nullptr, st.ringUsed);
+    st.ringUsed += count;
     st.batch.clear();
 }
 
 bool GlDrawDevice::Present()
 {
     EndScene();
+    s->applied.valid = false;
     if (s->ownsWindow)
     {
         glFlush();
@@ -517,6 +581,7 @@ void GlDrawDevice::DrawQuad()
 
 Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int width, int height)
 {
+    s->applied.valid = false;
     if (width <= 0 || height <= 0)
         return nullptr;
     SDL_GL_MakeCurrent(s->window, s->context);
@@ -563,6 +628,7 @@ void GlDrawDevice::ReleaseTexture(Texture* texture)
     if (!gl)
         return;
     EndScene();
+    s->applied.valid = false;
     if (s->batchTexture == gl->id)
         s->batchTexture = 0;
     glDeleteTextures(1, &gl->id);
@@ -571,6 +637,7 @@ void GlDrawDevice::ReleaseTexture(Texture* texture)
 
 bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
 {
+    s->applied.valid = false;
     SDL_GL_MakeCurrent(s->window, s->context);
     std::vector<GLuint> made;
     for (Effect::Technique& technique : effect.techniques)
@@ -603,6 +670,7 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
 void GlDrawDevice::ReleaseEffect(Effect& effect)
 {
     EndScene();
+    s->applied.valid = false;
     for (Effect::Technique& technique : effect.techniques)
         for (Effect::Pass& pass : technique.passes)
         {
@@ -611,6 +679,7 @@ void GlDrawDevice::ReleaseEffect(Effect& effect)
             {
                 glDeleteProgram(program);
                 s->alphaRefLocation.erase(program);
+                s->alphaRefSet.erase(program);
                 if (s->program == program)
                     s->program = 0;
             }
@@ -670,6 +739,7 @@ Font* GlDrawDevice::CreateFont(int height, int weight, const std::string& face)
 
 void GlDrawDevice::ReleaseFont(Font* font)
 {
+    s->applied.valid = false;
     auto* gl = static_cast<GlFont*>(font);
     if (!gl)
         return;
@@ -687,6 +757,7 @@ void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int t
     if (!gl || !gl->ttf || right <= left || bottom <= top)
         return;
     EndScene();
+    s->applied.valid = false;
     State& st = *s;
 
     // One cached texture per distinct line; the least recently used go first.
@@ -820,6 +891,7 @@ void GlDrawDevice::SetOutputSize(int width, int height)
 bool GlDrawDevice::ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height)
 {
     EndScene();
+    s->applied.valid = false;
     width = s->backWidth;
     height = s->backHeight;
     std::vector<unsigned char> upsideDown(size_t(width) * size_t(height) * 4);
@@ -832,6 +904,12 @@ bool GlDrawDevice::ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, 
         std::memcpy(rgba.data() + size_t(y) * row, upsideDown.data() + size_t(height - 1 - y) * row,
                     row);
     return glGetError() == GL_NO_ERROR;
+}
+
+void GlDrawDevice::Finish()
+{
+    EndScene();
+    glFinish();
 }
 
 void GlDrawDevice::Sleep(int milliseconds)
