@@ -266,6 +266,20 @@ TEST_F(CollisionPassTest, AHandlerThatMovesABulletIsSeenByLaterBodies)
     EXPECT_EQ(reported, (std::vector<Pair>{{bullet, hole}, {bullet, beyond}}));
 }
 
+TEST_F(CollisionPassTest, AHandlerThatMovesTheMainBodyIsSeenByLaterBullets)
+{
+    Body* hunter = world.Spawn("Enemy.txt", "Box", 0, 0, 0, 20, 20);
+    Body* near = world.Spawn("Bullet.txt", "Bullet", 5, 0, 0, 2);
+    Body* far = world.Spawn("Bullet.txt", "Bullet", 300, 0, 0, 2);
+    world.recorder.onCollision = [&](Body* a, Body* b)
+    {
+        if (a == near && b == hunter)
+            hunter->transform->position = Vector2(300, 0);
+    };
+    Pass();
+    EXPECT_EQ(reported, (std::vector<Pair>{{near, hunter}, {far, hunter}}));
+}
+
 TEST_F(CollisionPassTest, ABulletTouchingTwoBodiesIsReportedOncePerBody)
 {
     Body* box = world.Spawn("Enemy.txt", "Box", 0, 0, 0, 20, 20);
