@@ -280,6 +280,21 @@ TEST_F(CollisionPassTest, AHandlerThatMovesTheMainBodyIsSeenByLaterBullets)
     EXPECT_EQ(reported, (std::vector<Pair>{{near, hunter}, {far, hunter}}));
 }
 
+TEST_F(CollisionPassTest, AnyBodyMovedOnAnExplosionIsSeenAtOnce)
+{
+    Body* rock = world.Spawn("Rock.txt", "Circle", 0, 0, 0, 10);
+    Body* mine = world.Spawn("Mine.txt", "Landmine", 300, 300, 0, 2);
+    Body* stray = world.Spawn("Bullet.txt", "Bullet", 500, 0, 0, 2);
+    mine->boss_counter = 0.5f;
+    world.recorder.onEvent = [&](int code)
+    {
+        if (code == EventCode::Explosion)
+            stray->transform->position = Vector2(5, 0);
+    };
+    Pass();
+    EXPECT_EQ(reported, (std::vector<Pair>{{stray, rock}}));
+}
+
 TEST_F(CollisionPassTest, ABulletTouchingTwoBodiesIsReportedOncePerBody)
 {
     Body* box = world.Spawn("Enemy.txt", "Box", 0, 0, 0, 20, 20);
