@@ -22,8 +22,11 @@ def objects(line, name):
 first = lines[0]
 carrier = objects(first, "Intro.txt")[0]
 shot = objects(first, "Shot.txt")[0]
-assert carrier["body"] == {"shape": 1, "vx": 0, "vy": 0, "health": 5, "timer": 2,
-                           "boss_counter": -1, "faction": 0, "width": 30, "height": 0}, carrier
+body = dict(carrier["body"])
+# The rules' clock runs on main-list bodies from their first pass.
+assert -1 <= body.pop("boss_counter") < 0, carrier
+assert body == {"shape": 1, "vx": 0, "vy": 0, "health": 5, "timer": 2, "faction": 0,
+                "width": 30, "height": 0}, carrier
 assert shot["body"]["shape"] == 4 and shot["body"]["vy"] == 500, shot
 assert "particles" in first and first["particles"] == {"emitters": 0, "live": 0}
 touches = [e for l in lines for e in l["events"] if e["id"] == 5]
