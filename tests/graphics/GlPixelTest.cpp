@@ -160,3 +160,30 @@ TEST(GlPixels, BackBufferFollowsTheResolution)
     const unsigned char* p = &pixels[(150 * 400 + 397) * 4];
     EXPECT_TRUE(Near(Pixel{p[0], p[1], p[2]}, {255, 0, 0}));
 }
+
+TEST(GlPixels, EffectThatDoesNotCompileFallsBackToPlainShading)
+{
+    TempContent content;
+    content.Write("Shaders/Basic.fx",
+                  "@technique Technique0\n@pass P0\n@vertex\nvoid main() { nonsense; }\n"
+                  "@fragment\nvoid main() { fragColor = vec4(1.0); }\n@end\n");
+    PresentParameters parameters;
+    parameters.backBufferWidth = 800;
+    parameters.backBufferHeight = 600;
+    std::string error;
+    IDrawDevice* device = GlDevice::CreateOffscreen(parameters, error);
+    if (!device)
+        GTEST_SKIP() << error;
+    GraphicsWorld world(device);
+    world.Start();
+    EXPECT_EQ(world.graphics.effects[0], nullptr);
+    EXPECT_EQ(world.graphics.effects[1], nullptr); // no file at all
+    Sprite* tinted = world.AddSprite(0, 0, 0, 40, 40);
+    tinted->color[0] = tinted->color[2] = 0.0f;
+    world.Frame();
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->ReadBackBuffer(pixels, w, h));
+    const unsigned char* p = &pixels[(300 * 800 + 400) * 4];
+    EXPECT_TRUE(Near(Pixel{p[0], p[1], p[2]}, {0, 255, 0}));
+}
