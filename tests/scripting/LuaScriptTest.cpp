@@ -4,6 +4,7 @@
 #include "graphics/ScreenText.h"
 #include "levels/LevelScript.h"
 #include "physics/Physics.h"
+#include "scripting/EngineFunctions.h"
 #include "scripting/ScriptErrorLog.h"
 
 #include <cstdlib>
@@ -218,6 +219,29 @@ TEST_F(LuaScriptTest, UnknownScriptNamesGiveComponentsThatOnlyKeepTime)
     gScripting->Update(0.016f);
     EXPECT_FLOAT_EQ(s.script->counter, 0.016f);
     EXPECT_FLOAT_EQ(s.script->shotTimer, 0.016f);
+}
+
+TEST_F(LuaScriptTest, EveryStateHasTheEngineFunctionsAndTheStandardLibraries)
+{
+    Script("LuaScripts/Names.lua",
+           "local names = { 'SetYVelocity', 'SetXVelocity', 'SetVelocity', 'SetXAcceleration',\n"
+           "  'SetYAcceleration', 'SetAcceleration', 'MoveDown', 'SetAngle', 'Accelerate',\n"
+           "  'ChangeVelocity', 'SineWave', 'Circle', 'ChangeAngle', 'Scale', 'AccelerateToShip',\n"
+           "  'AccelerateToPoint', 'Shoot', 'ShootAtShip', 'EmitParticles', 'WormHoleParticles',\n"
+           "  'ShootLaser', 'StopLaser', 'ResetShot', 'SpawnHole', 'Destroy', 'ChangeSprite',\n"
+           "  'DropPowerUp', 'Latch', 'ChangeColor', 'SetColor', 'Rotate', 'RotateTurret',\n"
+           "  'ChangeState', 'LaunchMeteor' }\n"
+           "local found = 0\n"
+           "for _, name in ipairs(names) do\n"
+           "  if type(_G[name]) == 'function' then found = found + 1 end\n"
+           "end\n"
+           "SetXVelocity(found)\n"
+           "SetYVelocity(math.floor(2.5) + string.len('abc') + #table.concat({'x', 'y'}))\n");
+    Scripted s = Make("LuaScripts/Names.lua");
+    EXPECT_EQ(EngineFunctions::count, 34);
+    gScripting->Update(0.016f);
+    EXPECT_FLOAT_EQ(s.body->velocity.x, 34);
+    EXPECT_FLOAT_EQ(s.body->velocity.y, 7);
 }
 
 TEST_F(LuaScriptTest, StartUpLoadsTheFixedListOfScriptsInOrder)
