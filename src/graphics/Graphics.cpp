@@ -433,7 +433,8 @@ void Graphics::LeaveFullScreen()
 
 void Graphics::ChangeResolution(int backWidth, int backHeight)
 {
-    pixelScale = float(backWidth) * 0.00125f;
+    // Divided rather than multiplied by 0.00125 so 1280 gives exactly 1.6 and text clips at 1280.
+    pixelScale = float(backWidth) / 800.0f;
     width = backWidth;
     height = backHeight;
     presentParameters.backBufferWidth = backWidth;
@@ -902,10 +903,9 @@ void Graphics::DrawWarning(float dt)
 {
     if (PhysicsPaused() || !warningSprite || !warningSprite->transform)
         return;
-    Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr);
-    if (!shipTransform)
-        return;
-    warningSprite->transform->side = shipTransform->side;
+    // Without a ship the banner keeps its own side.
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+        warningSprite->transform->side = shipTransform->side;
     if (warningTime > 0.0f)
     {
         warningTime -= dt;
@@ -920,10 +920,9 @@ void Graphics::DrawHostiles(float dt)
 {
     if (PhysicsPaused() || !hostilesSprite || !hostilesSprite->transform)
         return;
-    Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr);
-    if (!shipTransform)
-        return;
-    hostilesSprite->transform->side = shipTransform->side;
+    // Without a ship the banner keeps its own side.
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+        hostilesSprite->transform->side = shipTransform->side;
     if (hostilesTime > 0.0f && warningTime < 0.0f)
     {
         hostilesSprite->visible = true;

@@ -50,6 +50,7 @@ bool RecordingDevice::BeginScene()
 bool RecordingDevice::Present()
 {
     ++presents;
+    frameEnds.push_back(draws.size());
     return !loseOnPresent;
 }
 

@@ -70,6 +70,7 @@ public:
     {
         draws.clear();
         texts.clear();
+        frameEnds.clear();
     }
 
     // Scripted behaviour for tests: statuses returned by successive cooperative-level checks
@@ -81,6 +82,8 @@ public:
 
     std::vector<Draw> draws;
     std::vector<Text> texts;
+    // draws.size() at each present, so frames can be told apart.
+    std::vector<size_t> frameEnds;
     unsigned states[9] = {};
     unsigned lastClear = 0;
     int clears = 0;
@@ -89,7 +92,6 @@ public:
     int resets = 0;
     int texturesAlive = 0;
     int buffersAlive = 0;
-    PresentParameters* lastParameters = nullptr;
     int backWidth = 0;
     int backHeight = 0;
     bool windowed = false;

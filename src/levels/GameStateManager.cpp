@@ -1,11 +1,18 @@
 #include "levels/GameStateManager.h"
 
+#include "levels/LevelScript.h"
+#include "scripting/Scripting.h"
+
 namespace Frame
 {
 
 GameStateManager* gStates = nullptr;
 
-GameStateManager::GameStateManager() { gStates = this; }
+GameStateManager::GameStateManager()
+{
+    gStates = this;
+    LevelScript::RegisterKeyword();
+}
 
 GameStateManager::~GameStateManager()
 {
@@ -15,16 +22,20 @@ GameStateManager::~GameStateManager()
 
 void GameStateManager::SetState(int state)
 {
-    previousState = currentState;
-    currentState = state;
+    if (state < GameState::MainMenu || state > GameState::WinScreen)
+        return;
     changePending = true;
     settled = false;
+    previousState = currentState;
+    currentState = state;
 }
 
 void GameStateManager::Update(float)
 {
     if (!changePending)
         return;
+    if (gScripting)
+        gScripting->LoadState(currentState);
     changePending = false;
     settled = true;
 }

@@ -22,6 +22,7 @@ enum Type
 };
 }
 
+// Records which game state is wanted and has it loaded at the start of the next pass.
 class GameStateManager : public ISystem
 {
 public:
@@ -31,6 +32,7 @@ public:
     void Update(float dt) override;
     std::string GetName() override { return "GameStateManager"; }
 
+    // Numbers outside 0..9 name no state and are ignored.
     void SetState(int state);
 
     bool changePending = false;

@@ -2,17 +2,58 @@
 
 #include "engine/ISystem.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace Frame
 {
 
+class LevelScript;
+class LuaScript;
+class ScriptComponent;
+class ScriptErrorLog;
+
+// Runs the level timeline and every object's Lua script once per pass.
 class Scripting : public ISystem
 {
 public:
     Scripting();
     ~Scripting() override;
 
+    void Initialize() override;
     void Update(float dt) override;
+    void SendMessage(Message* message) override;
     std::string GetName() override { return "Scripting"; }
+
+    // Replaces every object with the given game state's; sets levelScript.
+    void LoadState(int state);
+    // The script loaded under exactly this name, or null (leaving an empty entry, like a map
+    // look-up).
+    LuaScript* GetScript(const std::string& name);
+    // Loads the full script list, in order, from the working directory.
+    void LoadScripts();
+    // Loads one script file and enters it under its name; this system owns it.
+    LuaScript* AddScript(const std::string& path);
+
+    // Which Lua runtime the build links, for reports ("LuaJIT 2.1.0-beta3", "Lua 5.1").
+    static const char* RuntimeName();
+
+    // The files every run loads, in load order.
+    static const char* const scriptFiles[];
+    static const int scriptFileCount;
+
+    std::map<std::string, LuaScript*> scripts;
+    struct ComponentList
+    {
+        int count = 0;
+        ScriptComponent* first = nullptr;
+        ScriptComponent* last = nullptr;
+    } scriptComponents;
+    LevelScript* levelScript = nullptr;
+    ScriptErrorLog* errors = nullptr;
+    // Every script made, including ones a later load of the same name replaced in the table.
+    std::vector<LuaScript*> ownedScripts;
 };
 
 extern Scripting* gScripting;

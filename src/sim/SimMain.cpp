@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 #include "engine/GameSetup.h"
 #include "gameplay/GameLogic.h"
+#include "graphics/Graphics.h"
+#include "levels/GameStateManager.h"
+#include "platform/WindowsSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputScript.h"
 #include "sim/SimOptions.h"
@@ -30,8 +33,11 @@ int main(int argc, char** argv)
     }
     // Output paths are taken relative to where the tool was started, not the content folder.
     std::error_code fsError;
-    std::string tracePath =
-        options.tracePath.empty() ? std::string() : fs::absolute(options.tracePath, fsError).string();
+    std::string tracePath = options.tracePath.empty()
+                                ? std::string()
+                                : fs::absolute(options.tracePath, fsError).string();
+    for (Frame::SimOptions::Png& png : options.pngs)
+        png.file = fs::absolute(png.file, fsError).string();
     if (fs::current_path(options.content, fsError), fsError)
     {
         std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n",
@@ -51,16 +57,34 @@ int main(int argc, char** argv)
         Frame::GameLogic::useFixedSeed = true;
         Frame::GameLogic::fixedSeed = options.seed;
     }
+    // Screenshots need real pixels: the OpenGL device on SDL's offscreen driver. Pass 0 is the
+    // loading screen, saved with all its pills.
+    if (!options.pngs.empty())
+        Frame::Graphics::renderOffscreen = true;
+    for (const Frame::SimOptions::Png& png : options.pngs)
+        if (png.pass == 0)
+            Frame::Graphics::loadingCapturePath = png.file;
     Frame::HeadlessPlatform platform;
     if (!Frame::GameSetup::Start(&platform, &platform))
     {
         std::fprintf(stderr, "duskfold-sim: start-up failed\n");
         return 1;
     }
+    if ((options.backWidth != 800 || options.backHeight != 600) && Frame::gWindows)
+        Frame::gWindows->SetResolution(options.backWidth, options.backHeight);
+    if (options.state >= 0 && Frame::gStates)
+    {
+        // Replaces the intro before the first pass, with every script loaded.
+        Frame::gStates->SetState(options.state);
+        Frame::gStates->Update(0.0f);
+    }
     trace.Attach();
     for (long pass = 1; pass <= options.passes && Frame::gEngine->running; ++pass)
     {
         input.Apply(int(pass), platform);
+        for (const Frame::SimOptions::Png& png : options.pngs)
+            if (png.pass == pass && Frame::gGraphics)
+                Frame::gGraphics->RequestCapture(png.file);
         Frame::gEngine->Pass();
         trace.WritePass(int(pass));
     }

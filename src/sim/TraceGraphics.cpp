@@ -1,3 +1,5 @@
+#include "graphics/Graphics.h"
+#include "graphics/ScreenText.h"
 #include "sim/JsonWriter.h"
 #include "sim/TraceSections.h"
 
@@ -6,7 +8,22 @@ namespace Frame
 
 void TracePassGraphics(JsonWriter& out)
 {
-    (void)out;
+    if (!gGraphics)
+        return;
+    out.Key("texts");
+    out.BeginArray();
+    if (gGraphics->screenText)
+        for (const ScreenText::Entry& entry : gGraphics->screenText->current)
+        {
+            out.BeginObject();
+            out.Field("text", entry.text);
+            out.Field("left", entry.left);
+            out.Field("top", entry.top);
+            out.Field("format", entry.format);
+            out.EndObject();
+        }
+    out.EndArray();
+    out.Field("draws", gGraphics->drawsThisFrame);
 }
 
 } // namespace Frame

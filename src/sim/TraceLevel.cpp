@@ -1,3 +1,6 @@
+#include "gameplay/GameLogic.h"
+#include "levels/LevelScript.h"
+#include "scripting/Scripting.h"
 #include "sim/JsonWriter.h"
 #include "sim/TraceSections.h"
 
@@ -6,7 +9,12 @@ namespace Frame
 
 void TracePassLevel(JsonWriter& out)
 {
-    (void)out;
+    out.Key("clock");
+    if (gScripting && gScripting->levelScript)
+        out.Value(gScripting->levelScript->clock);
+    else
+        out.Null();
+    out.Field("bossCount", gLogic ? gLogic->bossCount : 0);
 }
 
 } // namespace Frame

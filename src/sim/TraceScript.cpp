@@ -1,3 +1,7 @@
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "scripting/LuaScript.h"
+#include "scripting/ScriptComponent.h"
 #include "sim/JsonWriter.h"
 #include "sim/TraceSections.h"
 
@@ -6,8 +10,18 @@ namespace Frame
 
 void TraceObjectScript(JsonWriter& out, GameObject* object)
 {
-    (void)out;
-    (void)object;
+    auto* component = object->Get<ScriptComponent>(ComponentTypeId::ScriptComponent);
+    if (!component)
+        return;
+    out.Key("script");
+    out.BeginObject();
+    out.Key("file");
+    if (component->script)
+        out.Value(component->script->path);
+    else
+        out.Null();
+    out.Field("counter", double(component->counter));
+    out.EndObject();
 }
 
 } // namespace Frame

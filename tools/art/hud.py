@@ -12,6 +12,7 @@ RAGE_SLOT = (772, 140, 788, 460)
 WARP_SLOT = (393, 180, 407, 420)
 LIVES_SLOT = (36, 10, 196, 50)
 BOMBS_SLOT = (604, 10, 764, 50)
+SCORE_SLOT = (560, 570, 770, 598)   # the game writes the score at pixel (570, 575)
 
 
 def bar_strip(h, c_lo, c_hi, track="#0a1420", tick="#3a5a7a", segments=10):
@@ -89,6 +90,10 @@ def frame_svg():
                  f'{x0 - 2},{y1 + 6} {x0 - 10},{y1 - 4}" {steel}/>')
         s.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#05080d" '
                  f'stroke="{col}" stroke-width="1" opacity="0.9"/>')
+    x0, y0, x1, y1 = SCORE_SLOT
+    s.append(f'<polygon points="{x0 - 8},{y1 + 4} {x0 + 6},{y0 - 6} {x1 + 10},{y0 - 6} {x1 + 10},{y1 + 4}" {steel}/>')
+    s.append(f'<rect x="{x0 + 4}" y="{y0}" width="{x1 - x0 - 4}" height="{y1 - y0}" fill="#05080d" '
+             f'stroke="{A.GOLD}" stroke-width="1" opacity="0.9"/>')
     # corner brackets of both playfields
     for x, d in ((0, 1), (800, -1)):
         for y, e in ((0, 1), (600, -1)):

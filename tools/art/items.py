@@ -28,14 +28,15 @@ def mix(c1, c2, t):
     return c1 * (1 - t) + c2 * t
 
 
-@art("Assets/PlayerBullet.png", "Player shot: cyan-white lance pointing up; draw about 8 x 24.")
+@art("Assets/PlayerBullet.png", "Player shot: cyan-white lance pointing up; draw about 10 x 30.")
 def player_bullet():
     x, y = grid(16, 48)
-    core = np.exp(-(x / 0.18) ** 2) * np.clip(1 - np.abs(y) ** 3, 0, 1)
-    halo = np.exp(-(x / 0.55) ** 2) * np.clip(1 - np.abs(y) ** 2, 0, 1) * 0.75
-    tip = np.clip((y + 1) * 3, 0, 1)  # pointed nose at the top
-    a = np.maximum(core, halo) * np.where(y < -0.7, np.clip(1 - np.abs(x) / (0.2 + (y + 1)), 0, 1), 1) * tip
-    return colored(a, mix(A.CYAN, "#ffffff", core * 1.4))
+    taper = np.clip(1 - np.abs(y) ** 4, 0, 1)
+    core = np.exp(-(x / 0.22) ** 2) * taper
+    halo = np.exp(-(x / 0.6) ** 2) * np.clip(1 - np.abs(y) ** 2, 0, 1)
+    nose = np.where(y < -0.6, np.clip(1 - np.abs(x) / (0.25 + 1.6 * (y + 1)), 0, 1), 1)
+    a = np.clip(np.maximum(core * 1.2, halo * 0.9) * nose, 0, 1)
+    return colored(a, mix(A.CYAN, "#ffffff", core * 1.5))
 
 
 def orb(size, outer, mid, inner, ring="#2a0505"):
@@ -239,7 +240,7 @@ def bubble(size, kind):
         hexr = 0.86 * np.cos(math.pi / 6) / np.cos((ang % (math.pi / 3)) - math.pi / 6)
         edge = np.exp(-((r - hexr) / 0.035) ** 2)
         fill = np.clip(r / hexr, 0, 1) ** 4 * (r < hexr) * 0.45
-        cells = (np.abs(np.cos(9 * x) * np.cos(9 * y)) > 0.92) * (r < hexr) * 0.3
+        cells = np.exp(-((r - hexr * 0.72) / 0.02) ** 2) * 0.35      # inner shell line
         spark = np.exp(-(((ang - 0.9 + math.pi) % (2 * math.pi) - math.pi) / 0.25) ** 2) * edge
         a = np.clip(edge + fill + cells + spark, 0, 1)
         col = mix(A.CYAN, "#ffffff", np.clip(spark + edge * 0.4, 0, 1))

@@ -147,6 +147,11 @@ def split_space(seed=7, dim=1.0):
     return out
 
 
+def level_ship():
+    """Cell 0 of the ship sheet: the player's ship in level flight."""
+    return A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128]
+
+
 def vignette(img, amount=0.6):
     yy, xx = np.mgrid[0:H, 0:W]
     d = np.sqrt(((xx - W / 2) / (W / 2)) ** 2 + ((yy - H / 2) / (H / 2)) ** 2)
@@ -171,16 +176,18 @@ def layer(img, body):
 
 
 @art("Assets/MENUItems/MenuBackgroundCropped.png", "Main menu backdrop: human space left, alien space "
-     "right, the fold glowing between, title at the top; centre kept calm for the entries; 800 x 600.")
+     "right, the fold glowing between, title at the top over a faint wormhole; centre panel kept "
+     "calm for the entries; no ships (the menu's live ship flies over it); 800 x 600.")
 def menu_background():
     img = vignette(split_space(dim=0.75))
-    body = (f'<polygon points="{chamfer(250, 140, 300, 430, 24)}" fill="#05070c" opacity="0.6" '
-            f'stroke="#3f5f82" stroke-width="2"/>' + title(400, 100, 64))
-    img = layer(img, body)
-    A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128], 150, 420, 1.0)
-    A.paste(img, A.get("Assets/Scarab.png"), 660, 220, 1.0)
-    A.paste(img, A.get("Assets/Stalker.png"), 700, 330, 0.8)
-    return img
+    # entries sit at screen y 129 + 75 i (86 i on the first menu), so the panel starts high
+    body = (f'<polygon points="{chamfer(240, 92, 320, 500, 24)}" fill="#05070c" opacity="0.6" '
+            f'stroke="#3f5f82" stroke-width="2"/>' + title(400, 76, 54))
+    # no ships here: the menu flies a live ship over this backdrop
+    faint = A.get("Assets/Wormhole.png").copy()
+    faint[..., 3] *= 0.35
+    A.paste(img, faint, 400, 60, 1.4)
+    return layer(img, body)
 
 
 @art("Assets/MENUItems/StartScreen.png", "Start (title) screen: large DUSKFOLD logo over the fold, "
@@ -188,7 +195,7 @@ def menu_background():
 def start_screen():
     img = vignette(split_space(dim=0.9), 0.8)
     A.paste(img, A.get("Assets/Wormhole.png"), 400, 390, 1.2)
-    A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128], 400, 400, 1.3)
+    A.paste(img, level_ship(), 400, 400, 1.3)
     body = (title(400, 230, 100, "TWO SIDES. ONE PILOT.") +
             A.text_svg("PRESS START OR ENTER", 400, 540, 22, fill="#ffffff", glow=A.CYAN, weight=3))
     return layer(img, body)
@@ -218,6 +225,7 @@ def menu_example():
         A.paste(img, strip, x, 300)
     A.paste(img, A.get("Assets/HUD/Lives.png")[40:80], 116, 30)
     A.paste(img, A.get("Assets/HUD/Bombs2.png"), 684, 30)
+    img = layer(img, A.text_svg("SCORE 12400", 572, 592, 15, fill="#ffffff", anchor="start", weight=2.4))
     img[..., 3] = 1
     return img
 
@@ -359,7 +367,7 @@ def credit_list():
 def dead_background():
     img = vignette(split_space(dim=0.35), 0.9)
     img[..., 0] = np.clip(img[..., 0] * 1.6 + 0.08, 0, 1)
-    ship = A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128].copy()
+    ship = level_ship().copy()
     ship[..., :3] *= np.array([0.6, 0.35, 0.35])
     A.paste(img, ship, 400, 260, 1.6)
     body = (A.text_svg("SHIP LOST", 400, 150, 56, fill="#ffffff", glow="#ff3030", weight=7) +
@@ -373,7 +381,7 @@ def win_screen():
     img = vignette(split_space(dim=0.8), 0.5)
     A.paste(img, A.get("Assets/Wormhole.png"), 400, 270, 1.5)
     A.paste(img, A.get("Assets/AlienWormhole.png"), 400, 270, 0.9)
-    A.paste(img, A.get("Assets/MasterShip_SpriteSheet.png")[0:128, 0:128], 400, 250, 1.4)
+    A.paste(img, level_ship(), 400, 250, 1.4)
     body = A.text_svg("SECTOR CLEARED", 400, 110, 50, fill="#ffffff", glow=A.GOLD, weight=6.5)
     return layer(img, body)
 

@@ -26,41 +26,41 @@ def craft_defs(p):
             A.radial("eglow", [(0, "#ffffff", 1), (0.3, p["engine"], 0.9), (1, p["engine"], 0)]))
 
 
-def craft(spec, p):
+def craft(design, p):
     """Unit-space SVG of a symmetric human craft, nose at -y."""
     out = []
     # engine plumes sit under the hull
-    for (x, y, r) in spec.get("engines", []):
+    for (x, y, r) in design.get("engines", []):
         for sx in ((x, -x) if x else (0,)):
             out.append(f'<ellipse cx="{sx}" cy="{y + r * 1.6}" rx="{r * 1.1}" ry="{r * 2.6}" '
                        f'fill="url(#eglow)"/>')
-    for pts, fill in spec["layers"]:
+    for pts, fill in design["layers"]:
         out.append(f'<polygon points="{A.poly(A.mirror(pts))}" fill="url(#{fill})" '
                    f'stroke="{p["dark"]}" stroke-width="0.018" stroke-linejoin="miter"/>')
-    for line in spec.get("panels", []):
+    for line in design.get("panels", []):
         for m in (1, -1):
             pts = " ".join(f"{x * m:.3f},{y:.3f}" for x, y in line)
             out.append(f'<polyline points="{pts}" fill="none" stroke="{p["dark"]}" '
                        f'stroke-width="0.012" opacity="0.8"/>')
-    for line in spec.get("stripes", []):
+    for line in design.get("stripes", []):
         for m in (1, -1):
             pts = " ".join(f"{x * m:.3f},{y:.3f}" for x, y in line)
             out.append(f'<polyline points="{pts}" fill="none" stroke="{p["stripe"]}" '
                        f'stroke-width="0.03" stroke-linecap="square"/>')
-    out.append(spec.get("extra", ""))
-    if "cockpit" in spec:
-        y, rx, ry = spec["cockpit"]
+    out.append(design.get("extra", ""))
+    if "cockpit" in design:
+        y, rx, ry = design["cockpit"]
         glass = "glass" if p is PLAYER else "redglass"
         out.append(f'<polygon points="0,{y - ry} {rx},{y - ry * 0.2} {rx * 0.8},{y + ry} '
                    f'{-rx * 0.8},{y + ry} {-rx},{y - ry * 0.2}" fill="url(#{glass})" '
                    f'stroke="{p["dark"]}" stroke-width="0.015"/>')
-    for (x, y, r) in spec.get("lights", []):
+    for (x, y, r) in design.get("lights", []):
         for sx in ((x, -x) if x else (0,)):
             out.append(f'<circle cx="{sx}" cy="{y}" r="{r * 2.5}" fill="{p["light_col"]}" '
                        f'opacity="0.45" filter="url(#usoft)"/>'
                        f'<circle cx="{sx}" cy="{y}" r="{r}" fill="{p["light_col"]}"/>'
                        f'<circle cx="{sx}" cy="{y}" r="{r * 0.45}" fill="#ffffff"/>')
-    for (x, y, r) in spec.get("engines", []):
+    for (x, y, r) in design.get("engines", []):
         for sx in ((x, -x) if x else (0,)):
             out.append(f'<rect x="{sx - r}" y="{y - r * 0.5}" width="{2 * r}" height="{r}" '
                        f'fill="{p["dark"]}"/><ellipse cx="{sx}" cy="{y + r * 0.5}" rx="{r * 0.8}" '
@@ -68,11 +68,11 @@ def craft(spec, p):
     return "".join(out)
 
 
-def render_craft(size, spec, p, down, scale=0.94):
-    return A.render_svg(size, size, A.unit_group(size, craft(spec, p), down, scale), craft_defs(p))
+def render_craft(size, design, p, down, scale=0.94):
+    return A.render_svg(size, size, A.unit_group(size, craft(design, p), down, scale), craft_defs(p))
 
 
-PLAYER_SPEC = dict(
+PLAYER_DESIGN = dict(
     layers=[
         ([(0.2, -0.05), (0.86, 0.46), (0.9, 0.64), (0.6, 0.62), (0.24, 0.58)], "wing"),
         ([(0.14, -0.46), (0.38, -0.26), (0.37, -0.15), (0.17, -0.2)], "wing"),
@@ -89,7 +89,7 @@ PLAYER_SPEC = dict(
 
 def ship_cell(roll):
     """One ship frame; roll -3..3 (positive banks right: the right wing dips away)."""
-    img = render_craft(128, PLAYER_SPEC, PLAYER, False, 0.84)
+    img = render_craft(128, PLAYER_DESIGN, PLAYER, False, 0.84)
     if roll == 0:
         return img
     k = abs(roll)
@@ -140,40 +140,40 @@ SHIP_ANIM_TEXT = anim_text([SHIP_ANIM[c] for c in range(16)])
 # ---------------------------------------------------------------- human enemies
 @art("Assets/Fighter.png", "Human fighter, nose down; draw about 56 x 56.")
 def fighter():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.15, -0.3), (0.9, 0.1), (0.92, 0.3), (0.7, 0.35), (0.2, 0.4)], "wing"),
         ([(0.7, 0.1), (0.82, -0.55), (0.88, -0.5), (0.86, 0.2)], "plate"),
         ([(0.0, -0.95), (0.16, -0.5), (0.24, 0.3), (0.16, 0.78), (0.0, 0.82)], "hull")],
         panels=[[(0.24, 0.0), (0.7, 0.2)]], stripes=[[(0.3, 0.33), (0.68, 0.3)]],
         cockpit=(-0.35, 0.07, 0.16), lights=[(0.84, -0.5, 0.04)], engines=[(0.1, 0.78, 0.07)])
-    return render_craft(96, spec, ENEMY, True)
+    return render_craft(96, design, ENEMY, True)
 
 
 @art("Assets/Scout.png", "Human scout, small and fast, nose down; draw about 40 x 40.")
 def scout():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.1, 0.1), (0.55, 0.55), (0.55, 0.75), (0.12, 0.6)], "wing"),
         ([(0.0, -0.98), (0.1, -0.4), (0.14, 0.5), (0.06, 0.85)], "hull")],
         stripes=[[(0.14, 0.3), (0.5, 0.62)]], cockpit=(-0.3, 0.06, 0.14),
         lights=[(0.52, 0.7, 0.05)], engines=[(0.0, 0.85, 0.09)])
-    return render_craft(80, spec, ENEMY, True)
+    return render_craft(80, design, ENEMY, True)
 
 
 @art("Assets/Corvette.png", "Human corvette, gunboat with side pods, nose down; draw about 72 x 72.")
 def corvette():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.2, -0.2), (0.5, -0.2), (0.5, 0.5), (0.2, 0.5)], "plate"),
         ([(0.45, -0.55), (0.62, -0.6), (0.72, -0.3), (0.72, 0.7), (0.45, 0.7)], "wing"),
         ([(0.0, -0.9), (0.22, -0.7), (0.28, 0.4), (0.22, 0.8), (0.0, 0.85)], "hull")],
         panels=[[(0.0, -0.2), (0.22, -0.2)], [(0.0, 0.3), (0.25, 0.3)], [(0.48, -0.1), (0.7, -0.1)]],
         stripes=[[(0.58, -0.5), (0.58, 0.6)]], cockpit=(-0.55, 0.09, 0.14),
         lights=[(0.62, -0.58, 0.05), (0.35, 0.15, 0.04)], engines=[(0.58, 0.72, 0.08), (0.0, 0.82, 0.1)])
-    return render_craft(128, spec, ENEMY, True)
+    return render_craft(128, design, ENEMY, True)
 
 
 @art("Assets/Frigate.png", "Human frigate, long hull with sponsons, nose down; draw about 96 x 96.")
 def frigate():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.18, -0.3), (0.8, -0.05), (0.8, 0.25), (0.18, 0.2)], "wing"),
         ([(0.55, -0.2), (0.72, -0.2), (0.72, 0.7), (0.55, 0.7)], "plate"),
         ([(0.0, -0.98), (0.14, -0.8), (0.22, -0.3), (0.26, 0.55), (0.18, 0.85), (0.0, 0.88)], "hull")],
@@ -184,13 +184,13 @@ def frigate():
                       f'height="0.36" fill="#8d99aa"/>' for m in (1, -1)),
         cockpit=(-0.62, 0.07, 0.12), lights=[(0.8, 0.1, 0.045), (0.0, 0.25, 0.05)],
         engines=[(0.63, 0.72, 0.07), (0.1, 0.86, 0.08)])
-    return render_craft(160, spec, ENEMY, True)
+    return render_craft(160, design, ENEMY, True)
 
 
 @art("Assets/LandMiner.png", "Human minelayer, wide hull with a glowing mine bay, nose down; "
      "draw about 72 x 72.")
 def landminer():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.3, -0.5), (0.9, -0.2), (0.9, 0.45), (0.6, 0.7), (0.3, 0.7)], "wing"),
         ([(0.0, -0.85), (0.35, -0.6), (0.42, 0.3), (0.3, 0.75), (0.0, 0.8)], "hull")],
         panels=[[(0.42, 0.0), (0.9, 0.0)], [(0.42, 0.3), (0.88, 0.3)]],
@@ -199,13 +199,13 @@ def landminer():
                'stroke-width="0.03"/><rect x="-0.16" y="0.31" width="0.32" height="0.23" '
                'fill="#ff5a2a" opacity="0.8" filter="url(#ublur)"/>'),
         cockpit=(-0.5, 0.1, 0.13), lights=[(0.86, 0.4, 0.05)], engines=[(0.6, 0.7, 0.08)])
-    return render_craft(128, spec, ENEMY, True)
+    return render_craft(128, design, ENEMY, True)
 
 
 @art("Assets/Destroyer.png", "Human destroyer, heavy capital hull with turret mounts, nose down; "
      "draw about 160 x 160.")
 def destroyer():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.2, -0.55), (0.62, -0.4), (0.7, 0.3), (0.45, 0.55), (0.2, 0.55)], "wing"),
         ([(0.55, -0.1), (0.78, 0.0), (0.78, 0.62), (0.55, 0.72)], "plate"),
         ([(0.0, -0.98), (0.18, -0.85), (0.28, -0.3), (0.3, 0.6), (0.2, 0.9), (0.0, 0.92)], "hull")],
@@ -217,7 +217,7 @@ def destroyer():
                       ((0.45, 0.05), (-0.45, 0.05), (0.0, -0.45), (0.0, 0.4))),
         cockpit=(-0.75, 0.06, 0.1), lights=[(0.7, 0.28, 0.03), (0.15, 0.82, 0.03), (0.66, 0.6, 0.03)],
         engines=[(0.66, 0.68, 0.06), (0.12, 0.9, 0.07)])
-    return render_craft(256, spec, ENEMY, True)
+    return render_craft(256, design, ENEMY, True)
 
 
 @art("Assets/DestroyerTurret.png", "Human turret seen from above, twin barrels toward -y; "
@@ -237,7 +237,7 @@ def destroyer_turret():
 @art("Assets/Dreadnought.png", "Human dreadnought, a diamond-shaped armoured hull (its hit box is "
      "a square turned 45 degrees); nose down; draw about 200 x 200.")
 def dreadnought():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.0, -0.98), (0.98, 0.0), (0.0, 0.98)], "plate"),
         ([(0.0, -0.8), (0.78, 0.0), (0.0, 0.8)], "wing"),
         ([(0.0, -0.9), (0.16, -0.6), (0.22, 0.5), (0.12, 0.85), (0.0, 0.9)], "hull")],
@@ -249,13 +249,13 @@ def dreadnought():
                       ((0.45, 0.0), (-0.45, 0.0), (0.0, -0.3), (0.0, 0.3), (0.25, 0.25), (-0.25, 0.25))),
         cockpit=(-0.55, 0.06, 0.1), lights=[(0.95, 0.0, 0.03), (0.0, 0.0, 0.05), (0.5, 0.45, 0.03)],
         engines=[(0.0, 0.9, 0.08), (0.3, 0.7, 0.05)])
-    return render_craft(384, spec, ENEMY, True)
+    return render_craft(384, design, ENEMY, True)
 
 
 @art("Assets/HumanBossOne.png", "Human boss battleship (the dreadnought boss), nose down; "
      "draw about 300 x 300.")
 def human_boss():
-    spec = dict(layers=[
+    design = dict(layers=[
         ([(0.25, -0.7), (0.95, -0.2), (0.95, 0.35), (0.7, 0.45), (0.3, 0.6)], "wing"),
         ([(0.7, -0.5), (0.85, -0.8), (0.92, -0.75), (0.9, -0.2)], "plate"),
         ([(0.4, 0.2), (0.62, 0.3), (0.62, 0.85), (0.4, 0.9)], "plate"),
@@ -271,7 +271,7 @@ def human_boss():
         cockpit=(-0.05, 0.09, 0.14),
         lights=[(0.93, 0.3, 0.03), (0.88, -0.75, 0.035), (0.5, 0.85, 0.03), (0.0, 0.65, 0.05)],
         engines=[(0.51, 0.88, 0.07), (0.12, 0.95, 0.08)])
-    return render_craft(384, spec, ENEMY, True)
+    return render_craft(384, design, ENEMY, True)
 
 
 # ---------------------------------------------------------------- alien creatures
@@ -315,8 +315,18 @@ def legs(pairs, color="#3b1552", width=0.05):
     return "".join(out)
 
 
-def render_alien(size, body, scale=0.94):
-    return A.render_svg(size, size, A.unit_group(size, body, True, scale), alien_defs())
+def blob(half, fill="flesh", sw=0.025, stroke="#1b0a26", extra=""):
+    """Symmetric organic body part from its right-half outline."""
+    line = f' stroke="{stroke}" stroke-width="{sw}"' if sw else ""
+    return f'<path d="{A.sym_blob(half)}" fill="url(#{fill})"{line}{extra}/>'
+
+
+def render_alien(size, body, scale=0.94, seed=0):
+    img = A.render_svg(size, size, A.unit_group(size, body, True, scale), alien_defs())
+    # mottled skin: fine noise breaks up the smooth gradients
+    skin = A.periodic_noise(size, size, np.random.default_rng(300 + size + seed), beta=2.3)
+    img[..., :3] = np.clip(img[..., :3] * (0.8 + 0.35 * skin[..., None]), 0, 1)
+    return img
 
 
 @art("Assets/Scarab.png", "Alien scarab, a beetle with a split glowing carapace, head down; "
@@ -325,9 +335,8 @@ def scarab():
     rng = np.random.default_rng(11)
     body = (legs([[(0.3, -0.2), (0.75, -0.45), (0.85, -0.7)], [(0.35, 0.1), (0.85, 0.1), (0.95, 0.3)],
                   [(0.3, 0.4), (0.7, 0.7), (0.7, 0.92)]]) +
-            f'<path d="{A.sym_blob([(0.0, -0.98), (0.18, -0.9), (0.2, -0.6), (0.0, -0.55)])}" fill="url(#flesh)"/>' +
-            f'<path d="{A.sym_blob([(0.0, -0.62), (0.45, -0.5), (0.6, 0.1), (0.45, 0.7), (0.0, 0.9)])}" '
-            f'fill="url(#shell)" stroke="#17061f" stroke-width="0.03"/>' +
+            blob([(0.0, -0.98), (0.18, -0.9), (0.2, -0.6), (0.0, -0.55)], "flesh", 0) +
+            blob([(0.0, -0.62), (0.45, -0.5), (0.6, 0.1), (0.45, 0.7), (0.0, 0.9)], "shell", 0.03, "#17061f") +
             '<path d="M0,-0.6 L0,0.9" stroke="#7dff5a" stroke-width="0.05"/>'
             '<path d="M0,-0.6 L0,0.9" stroke="#7dff5a" stroke-width="0.14" opacity="0.4" filter="url(#usoft)"/>' +
             spots(rng, 4, (0.12, -0.3, 0.4, 0.6), 0.05) +
@@ -340,14 +349,14 @@ def scarab():
 def goliath():
     rng = np.random.default_rng(12)
     plates = "".join(
-        f'<path d="{A.sym_blob([(0.0, y - 0.12), (w, y - 0.05), (w * 1.05, y + 0.1), (0.0, y + 0.16)])}" '
-        f'fill="url(#shell)" stroke="#120416" stroke-width="0.025"/>'
+        blob([(0.0, y - 0.12), (w, y - 0.05), (w * 1.05, y + 0.1), (0.0, y + 0.16)], "shell", 0.025, "#120416")
         for y, w in ((-0.2, 0.62), (0.1, 0.7), (0.4, 0.62), (0.66, 0.45)))
     body = (legs([[(0.4, -0.3), (0.85, -0.5), (0.95, -0.85)], [(0.5, 0.05), (0.95, 0.1), (0.98, 0.4)],
                   [(0.45, 0.4), (0.85, 0.65), (0.8, 0.95)]], width=0.08) +
-            f'<path d="{A.sym_blob([(0.0, -0.95), (0.3, -0.85), (0.42, -0.55), (0.0, -0.4)])}" fill="url(#flesh)"/>' +
+            blob([(0.0, -0.95), (0.3, -0.85), (0.42, -0.55), (0.0, -0.4)], "flesh", 0) +
             legs([[(0.2, -0.85), (0.35, -0.98), (0.18, -1.05)]], "#1b0a26", 0.07) +
-            f'<path d="{A.sym_blob([(0.0, -0.5), (0.6, -0.35), (0.75, 0.2), (0.5, 0.85), (0.0, 0.95)])}" fill="url(#belly)"/>' +
+            blob([(0.0, -0.5), (0.6, -0.35), (0.75, 0.2), (0.5, 0.85), (0.0, 0.95)], "belly", 0,
+                 extra=' opacity="0.5"') +
             plates + spots(rng, 6, (0.1, -0.3, 0.55, 0.75), 0.045) +
             eye(0.18, -0.7, 0.07) + eye(-0.18, -0.7, 0.07) + eye(0.0, -0.58, 0.05))
     return render_alien(192, body)
@@ -364,9 +373,8 @@ def stalker():
         f'stroke="{A.ALIEN_GREEN}" stroke-width="0.02" stroke-linecap="round" opacity="0.8"/>'
         for x in (-0.3, -0.12, 0.12, 0.3))
     body = (tendrils +
-            f'<path d="{A.sym_blob([(0.0, -0.9), (0.35, -0.55), (0.95, -0.1), (0.55, 0.2), (0.2, 0.4), (0.0, 0.35)])}" '
-            f'fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.025"/>' +
-            f'<path d="{A.sym_blob([(0.0, -0.75), (0.16, -0.4), (0.14, 0.2), (0.0, 0.3)])}" fill="url(#shell)"/>' +
+            blob([(0.0, -0.9), (0.35, -0.55), (0.95, -0.1), (0.55, 0.2), (0.2, 0.4), (0.0, 0.35)], "flesh", 0.025, "#1b0a26") +
+            blob([(0.0, -0.75), (0.16, -0.4), (0.14, 0.2), (0.0, 0.3)], "shell", 0) +
             spots(rng, 5, (0.3, -0.35, 0.75, 0.05), 0.035) + eye(0.12, -0.55, 0.055) + eye(-0.12, -0.55, 0.055))
     return render_alien(96, body)
 
@@ -379,8 +387,7 @@ def head_crab():
             legs([[(0.25, -0.35), (0.55, -0.7), (0.3, -0.95)]], "#2a0f3d", 0.1) +
             ''.join(f'<path d="M{m * 0.3},-0.95 L{m * 0.12},-0.82 L{m * 0.38},-0.78 Z" fill="{A.ACID}"/>'
                     for m in (1, -1)) +
-            f'<path d="{A.sym_blob([(0.0, -0.5), (0.42, -0.35), (0.48, 0.15), (0.3, 0.5), (0.0, 0.55)])}" '
-            f'fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.03"/>' +
+            blob([(0.0, -0.5), (0.42, -0.35), (0.48, 0.15), (0.3, 0.5), (0.0, 0.55)], "flesh", 0.03, "#1b0a26") +
             spots(rng, 4, (0.1, -0.2, 0.35, 0.35), 0.05) + eye(0.13, -0.35, 0.06) + eye(-0.13, -0.35, 0.06))
     return render_alien(80, body)
 
@@ -398,10 +405,10 @@ def scorpion():
             ''.join(f'<path d="M{m * 0.45},-0.8 C{m * 0.75},-0.9 {m * 0.6},-1.05 {m * 0.35},-0.98 '
                     f'L{m * 0.42},-0.9 Z" fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.02"/>'
                     for m in (1, -1)) +
-            f'<path d="{A.sym_blob([(0.0, -0.62), (0.26, -0.5), (0.3, 0.05), (0.18, 0.3), (0.0, 0.32)])}" '
-            f'fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.025"/>' +
-            segs + '<path d="M0,0.82 C0.12,0.95 0.05,1.02 -0.06,0.96" fill="none" stroke="#c8ff3a" '
-            'stroke-width="0.06" stroke-linecap="round"/>' +
+            blob([(0.0, -0.62), (0.26, -0.5), (0.3, 0.05), (0.18, 0.3), (0.0, 0.32)], "flesh", 0.025, "#1b0a26") +
+            segs + '<ellipse cx="0" cy="0.87" rx="0.08" ry="0.07" fill="url(#bio)"/>'
+            '<ellipse cx="0" cy="0.87" rx="0.06" ry="0.05" fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.015"/>'
+            '<polygon points="-0.035,0.84 0.035,0.84 0,0.64" fill="#c8ff3a" stroke="#1b0a26" stroke-width="0.01"/>' +
             spots(rng, 3, (0.08, -0.3, 0.2, 0.15), 0.04) + eye(0.1, -0.5, 0.05) + eye(-0.1, -0.5, 0.05))
     return render_alien(128, body)
 
@@ -414,11 +421,10 @@ def bio_cannon():
                     f'{0.9 * c:.2f},{0.9 - 0.2 * abs(c):.2f}" fill="none" stroke="#3b1552" '
                     f'stroke-width="0.07" stroke-linecap="round"/>' for c in (-1, -0.5, 0.5, 1))
     body = (roots +
-            f'<path d="{A.sym_blob([(0.0, -0.7), (0.3, -0.6), (0.62, -0.1), (0.55, 0.45), (0.0, 0.65)])}" '
-            f'fill="url(#flesh)" stroke="#1b0a26" stroke-width="0.03"/>' +
-            f'<path d="{A.sym_blob([(0.0, -0.4), (0.3, -0.2), (0.36, 0.2), (0.0, 0.42)])}" fill="url(#belly)" opacity="0.9"/>' +
+            blob([(0.0, -0.7), (0.3, -0.6), (0.62, -0.1), (0.55, 0.45), (0.0, 0.65)], "flesh", 0.03, "#1b0a26") +
+            blob([(0.0, -0.4), (0.3, -0.2), (0.36, 0.2), (0.0, 0.42)], "belly", 0, extra=' opacity="0.9"') +
             '<ellipse cx="0" cy="0" rx="0.16" ry="0.2" fill="url(#hot)"/>' +
-            f'<path d="{A.sym_blob([(0.0, -0.98), (0.2, -0.92), (0.22, -0.62), (0.0, -0.58)])}" fill="url(#shell)"/>' +
+            blob([(0.0, -0.98), (0.2, -0.92), (0.22, -0.62), (0.0, -0.58)], "shell", 0) +
             '<ellipse cx="0" cy="-0.88" rx="0.12" ry="0.06" fill="url(#hot)"/>' +
             spots(rng, 5, (0.25, -0.4, 0.5, 0.35), 0.04))
     return render_alien(128, body)
@@ -439,14 +445,11 @@ def dragon(charge):
     horns = legs([[(0.15, -0.75), (0.32, -0.92), (0.45, -0.95)], [(0.12, -0.62), (0.32, -0.68)]],
                  "#1b0a26", 0.05)
     jaw = 0.12 if charge else 0.0
-    head = (f'<path d="{A.sym_blob([(0.0, -0.98 - jaw), (0.14, -0.9 - jaw), (0.2, -0.72), (0.0, -0.68)])}" '
-            f'fill="url(#shell)"/>'
-            f'<path d="{A.sym_blob([(0.0, -0.9), (0.2, -0.82), (0.24, -0.55), (0.0, -0.45)])}" fill="url(#flesh)" '
-            f'stroke="#1b0a26" stroke-width="0.02"/>')
+    head = (blob([(0.0, -0.98 - jaw), (0.14, -0.9 - jaw), (0.2, -0.72), (0.0, -0.68)], "shell", 0) +
+            blob([(0.0, -0.9), (0.2, -0.82), (0.24, -0.55), (0.0, -0.45)], "flesh", 0.02, "#1b0a26"))
     body = (wings + tail +
-            f'<path d="{A.sym_blob([(0.0, -0.6), (0.28, -0.45), (0.32, 0.05), (0.18, 0.4), (0.0, 0.45)])}" '
-            f'fill="url(#shell)" stroke="#120416" stroke-width="0.025"/>' +
-            f'<path d="{A.sym_blob([(0.0, -0.45), (0.12, -0.3), (0.14, 0.15), (0.0, 0.35)])}" fill="url(#belly)"/>' +
+            blob([(0.0, -0.6), (0.28, -0.45), (0.32, 0.05), (0.18, 0.4), (0.0, 0.45)], "shell", 0.025, "#120416") +
+            blob([(0.0, -0.45), (0.12, -0.3), (0.14, 0.15), (0.0, 0.35)], "belly", 0) +
             spots(rng, 8, (0.3, -0.3, 0.85, 0.1), 0.03) + horns + head +
             eye(0.12, -0.7, 0.045) + eye(-0.12, -0.7, 0.045))
     if charge:

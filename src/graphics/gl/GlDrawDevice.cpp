@@ -1,0 +1,1041 @@
+#include "graphics/gl/GlDrawDevice.h"
+
+#include "graphics/Effect.h"
+#include "graphics/Font.h"
+#include "graphics/Matrix4.h"
+#include "graphics/Texture.h"
+#include "graphics/gl/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+namespace Frame
+{
+
+namespace
+{
+
+const char* const fontPath = "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf";
+constexpr int maxBatchQuads = 4096;
+constexpr int ringVertices = maxBatchQuads * 4 * 4;
+constexpr size_t textCacheLimit = 256;
+
+// Per vertex: position, texture coordinates, the quad's world-view-projection and colour, so
+// quads sharing a program and texture can go in one draw.
+struct BatchVertex
+{
+    float x, y, z;
+    float u, v;
+    float wvp[16];
+    float color[4];
+    float rect[4];
+};
+
+enum Attribute : GLuint
+{
+    AttrPosition = 0,
+    AttrTexCoord = 1,
+    AttrWvp = 2, // four locations
+    AttrColor = 6,
+    AttrRect = 7,
+};
+
+// Small textures share atlas pages so consecutive quads rarely change the bound texture, which
+// is what costs most per draw on software GL. Larger ones get a page of their own.
+constexpr int pageSide = 2048;
+constexpr int ownPageAbove = 512;
+
+const char* const vertexPrelude = "#version 330 core\nin vec4 dfRectIn;\nflat out vec4 "
+                                  "dfRect;\n#define main dfEffectMain\n#line 1\n";
+// Effects compute clip depth from 0 to 1; GL clips from -w to w.
+const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); dfRect = dfRectIn;"
+                                   " gl_Position.z = gl_Position.z * 2.0 - gl_Position.w; }\n";
+// texture0 is the quad's page; sampling it looks inside the quad's rectangle, repeating there.
+const char* const fragmentPrelude =
+    "#version 330 core\nout vec4 fragColor;\nuniform float dfAlphaRef;\nflat in vec4 dfRect;\n"
+    "#define texture0 dfPage\n"
+    "#define texture(s, uv) textureLod(s, dfRect.xy + fract(uv) * dfRect.zw, 0.0)\n"
+    "#define main dfEffectMain\n#line 1\n";
+// The alpha test on the 8-bit alpha the blender would see.
+const char* const fragmentPostlude =
+    "\n#undef main\nvoid main() { dfEffectMain();"
+    " if (floor(clamp(fragColor.a, 0.0, 1.0) * 255.0 + 0.5) < dfAlphaRef) discard; }\n";
+
+const char* const fallbackVertex = R"(
+in vec3 inPosition;
+in vec2 inTexCoord;
+in mat4 WorldViewProj;
+in vec4 color;
+out vec2 texCoord;
+out vec4 tint;
+void main()
+{
+    gl_Position = WorldViewProj * vec4(inPosition, 1.0);
+    texCoord = inTexCoord;
+    tint = color;
+}
+)";
+const char* const fallbackFragment = R"(
+uniform sampler2D texture0;
+in vec2 texCoord;
+in vec4 tint;
+void main() { fragColor = texture(texture0, texCoord) * tint; }
+)";
+
+const char* const textVertex = R"(#version 330 core
+in vec2 inPosition;
+in vec2 inTexCoord;
+uniform vec2 targetSize;
+out vec2 texCoord;
+void main()
+{
+    gl_Position = vec4(inPosition.x / targetSize.x * 2.0 - 1.0, 1.0 - inPosition.y / targetSize.y * 2.0, 0.0, 1.0);
+    texCoord = inTexCoord;
+}
+)";
+const char* const textFragment = R"(#version 330 core
+uniform sampler2D glyphs;
+uniform vec4 textColor;
+in vec2 texCoord;
+out vec4 fragColor;
+void main() { fragColor = vec4(textColor.rgb, textColor.a * texture(glyphs, texCoord).a); }
+)";
+
+struct AtlasPage
+{
+    GLuint id = 0;
+    int width = 0, height = 0;
+    bool shared = false;
+    int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    int users = 0;
+};
+
+class GlTexture : public Texture
+{
+public:
+    AtlasPage* page = nullptr;
+    float rect[4] = {0, 0, 1, 1};
+};
+
+class GlFont : public Font
+{
+public:
+    TTF_Font* ttf = nullptr;
+    struct Line
+    {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        std::list<std::string>::iterator age;
+    };
+    std::unordered_map<std::string, Line> lines;
+    std::list<std::string> ages; // most recently used first
+};
+
+GLuint CompileShader(GLenum kind, const std::string& source, std::string& errors)
+{
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok)
+    {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
+        errors += log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment, bool text,
+                   std::string& errors)
+{
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, errors);
+    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, errors) : 0;
+    if (!vs || !fs)
+    {
+        if (vs)
+            glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, AttrPosition, "inPosition");
+    glBindAttribLocation(program, AttrTexCoord, "inTexCoord");
+    if (!text)
+    {
+        glBindAttribLocation(program, AttrWvp, "WorldViewProj");
+        glBindAttribLocation(program, AttrColor, "color");
+        glBindAttribLocation(program, AttrRect, "dfRectIn");
+    }
+    glBindFragDataLocation(program, 0, "fragColor");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok)
+    {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof(log) - 1, nullptr, log);
+        errors += log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GLenum BlendFactor(unsigned value)
+{
+    switch (value)
+    {
+    case 1:
+        return GL_ZERO;
+    case RenderValue::BlendOne:
+        return GL_ONE;
+    case 3:
+        return GL_SRC_COLOR;
+    case 4:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case RenderValue::BlendSrcAlpha:
+        return GL_SRC_ALPHA;
+    case RenderValue::BlendInvSrcAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    default:
+        return GL_ONE;
+    }
+}
+
+} // namespace
+
+struct GlDrawDevice::State
+{
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ownsWindow = false;
+
+    int backWidth = 0, backHeight = 0;
+    int outputWidth = 0, outputHeight = 0;
+    GLuint framebuffer = 0, colorTexture = 0, depthBuffer = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint textVao = 0, textVbo = 0;
+    GLuint fallbackProgram = 0, textProgram = 0;
+    GLint textTargetSize = -1, textColor = -1, textGlyphs = -1;
+    GlTexture* white = nullptr;
+    std::vector<std::unique_ptr<AtlasPage>> pages;
+    std::map<GLuint, GLint> alphaRefLocation;
+    std::map<GLuint, float> alphaRefSet;
+
+    // GL state as last set by the batch path; anything else that touches GL drops it.
+    struct Applied
+    {
+        bool valid = false;
+        GLuint program = 0;
+        GLuint texture = 0;
+        int blend = -1;
+        int depth = -1;
+        GLenum src = 0, dst = 0;
+    };
+    Applied applied;
+    GLint ringUsed = 0;
+
+    unsigned states[9] = {};
+
+    // The batch being gathered and the state it was gathered under.
+    std::vector<BatchVertex> batch;
+    GLuint batchProgram = 0;
+    GLuint batchTexture = 0;
+    unsigned batchStates[9] = {};
+
+    // What the next DrawQuad uses.
+    GLuint program = 0;
+    GLuint texture = 0;
+    float wvp[16] = {};
+    float color[4] = {};
+    float rect[4] = {};
+    bool havePass = false;
+};
+
+GlDrawDevice::GlDrawDevice(void* sdlWindow, void* glContext, bool ownsWindow) : s(new State())
+{
+    s->window = static_cast<SDL_Window*>(sdlWindow);
+    s->context = glContext;
+    s->ownsWindow = ownsWindow;
+}
+
+GlDrawDevice::~GlDrawDevice()
+{
+    if (s->context)
+    {
+        SDL_GL_MakeCurrent(s->window, s->context);
+        glDeleteTextures(1, &s->colorTexture);
+        for (auto& page : s->pages)
+            glDeleteTextures(1, &page->id);
+        delete s->white;
+        glDeleteRenderbuffers(1, &s->depthBuffer);
+        glDeleteFramebuffers(1, &s->framebuffer);
+        GLuint buffers[] = {s->vbo, s->ibo, s->textVbo};
+        glDeleteBuffers(3, buffers);
+        GLuint arrays[] = {s->vao, s->textVao};
+        glDeleteVertexArrays(2, arrays);
+        glDeleteProgram(s->fallbackProgram);
+        glDeleteProgram(s->textProgram);
+        SDL_GL_DeleteContext(s->context);
+    }
+    if (s->ownsWindow && s->window)
+        SDL_DestroyWindow(s->window);
+}
+
+bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error)
+{
+    if (SDL_GL_MakeCurrent(s->window, s->context) != 0)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    if (epoxy_gl_version() < 33)
+    {
+        error = "OpenGL 3.3 is not available";
+        return false;
+    }
+    glGenFramebuffers(1, &s->framebuffer);
+    glGenTextures(1, &s->colorTexture);
+    glGenRenderbuffers(1, &s->depthBuffer);
+    if (!Reset(parameters))
+    {
+        error = "the back buffer cannot be made";
+        return false;
+    }
+
+    glGenVertexArrays(1, &s->vao);
+    glBindVertexArray(s->vao);
+    glGenBuffers(1, &s->vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, s->vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
+                 GL_STREAM_DRAW);
+    GLsizei stride = sizeof(BatchVertex);
+    glEnableVertexAttribArray(AttrPosition);
+    glVertexAttribPointer(AttrPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, x));
+    glEnableVertexAttribArray(AttrTexCoord);
+    glVertexAttribPointer(AttrTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, u));
+    for (GLuint i = 0; i < 4; ++i)
+    {
+        glEnableVertexAttribArray(AttrWvp + i);
+        glVertexAttribPointer(AttrWvp + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              (void*)(offsetof(BatchVertex, wvp) + i * 4 * sizeof(float)));
+    }
+    glEnableVertexAttribArray(AttrColor);
+    glVertexAttribPointer(AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, color));
+    glEnableVertexAttribArray(AttrRect);
+    glVertexAttribPointer(AttrRect, 4, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, rect));
+    std::vector<GLuint> indices(size_t(maxBatchQuads) * 6);
+    for (GLuint q = 0; q < GLuint(maxBatchQuads); ++q)
+    {
+        // The strip 0-1-2-3 as two triangles.
+        GLuint* i = &indices[q * 6];
+        i[0] = q * 4 + 0, i[1] = q * 4 + 1, i[2] = q * 4 + 2;
+        i[3] = q * 4 + 2, i[4] = q * 4 + 1, i[5] = q * 4 + 3;
+    }
+    glGenBuffers(1, &s->ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    glGenVertexArrays(1, &s->textVao);
+    glBindVertexArray(s->textVao);
+    glGenBuffers(1, &s->textVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, s->textVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 16, nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(AttrPosition);
+    glVertexAttribPointer(AttrPosition, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(AttrTexCoord);
+    glVertexAttribPointer(AttrTexCoord, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          (void*)(2 * sizeof(float)));
+    glBindVertexArray(s->vao);
+
+    std::string errors;
+    s->fallbackProgram = LinkProgram(
+        std::string(vertexPrelude) + fallbackVertex + vertexPostlude,
+        std::string(fragmentPrelude) + fallbackFragment + fragmentPostlude, false, errors);
+    s->textProgram = LinkProgram(textVertex, textFragment, true, errors);
+    if (!s->fallbackProgram || !s->textProgram)
+    {
+        error = "built-in shaders do not build: " + errors;
+        return false;
+    }
+    s->alphaRefLocation[s->fallbackProgram] =
+        glGetUniformLocation(s->fallbackProgram, "dfAlphaRef");
+    s->textTargetSize = glGetUniformLocation(s->textProgram, "targetSize");
+    s->textColor = glGetUniformLocation(s->textProgram, "textColor");
+    s->textGlyphs = glGetUniformLocation(s->textProgram, "glyphs");
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    s->white = static_cast<GlTexture*>(CreateTextureFromPixels(white, 1, 1));
+    if (!s->white)
+    {
+        error = "textures cannot be made";
+        return false;
+    }
+
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    s->batch.reserve(size_t(maxBatchQuads) * 4);
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+    return true;
+}
+
+bool GlDrawDevice::Reset(const PresentParameters& parameters)
+{
+    SDL_GL_MakeCurrent(s->window, s->context);
+    EndScene();
+    s->applied.valid = false;
+    int w = std::max(1, std::min(parameters.backBufferWidth, ImageFile::maxSide));
+    int h = std::max(1, std::min(parameters.backBufferHeight, ImageFile::maxSide));
+    if (w == s->backWidth && h == s->backHeight)
+        return true;
+    glBindTexture(GL_TEXTURE_2D, s->colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, s->depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s->depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return false;
+    s->backWidth = w;
+    s->backHeight = h;
+    glViewport(0, 0, w, h);
+    return true;
+}
+
+void GlDrawDevice::SetRenderState(RenderState state, unsigned value)
+{
+    s->states[int(state)] = value;
+}
+
+void GlDrawDevice::Clear(unsigned argb, float depth, unsigned)
+{
+    EndScene();
+    s->applied.valid = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    glViewport(0, 0, s->backWidth, s->backHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f,
+                 float(argb & 0xFF) / 255.0f, float((argb >> 24) & 0xFF) / 255.0f);
+    glClearDepth(depth);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool GlDrawDevice::BeginScene()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    glViewport(0, 0, s->backWidth, s->backHeight);
+    return true;
+}
+
+// Sends the gathered quads with the state they were gathered under.
+void GlDrawDevice::EndScene()
+{
+    State& st = *s;
+    if (st.batch.empty())
+        return;
+    const unsigned* rs = st.batchStates;
+    // Only what changed goes to GL: redundant state makes the driver revalidate every draw.
+    State::Applied& a = st.applied;
+    if (!a.valid)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
+        glViewport(0, 0, st.backWidth, st.backHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(st.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+        a = State::Applied();
+        a.valid = true;
+    }
+    if (a.program != st.batchProgram)
+    {
+        glUseProgram(st.batchProgram);
+        a.program = st.batchProgram;
+    }
+    float reference = rs[int(RenderState::AlphaTestEnable)]
+                          ? float(rs[int(RenderState::AlphaRef)] & 0xFF)
+                          : -1.0f;
+    auto ref = st.alphaRefLocation.find(st.batchProgram);
+    if (ref != st.alphaRefLocation.end() && ref->second >= 0)
+    {
+        auto last = st.alphaRefSet.find(st.batchProgram);
+        if (last == st.alphaRefSet.end() || last->second != reference)
+        {
+            glUniform1f(ref->second, reference);
+            st.alphaRefSet[st.batchProgram] = reference;
+        }
+    }
+    int blend = rs[int(RenderState::AlphaBlendEnable)] ? 1 : 0;
+    if (a.blend != blend)
+    {
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        a.blend = blend;
+    }
+    GLenum src = BlendFactor(rs[int(RenderState::SrcBlend)]);
+    GLenum dst = BlendFactor(rs[int(RenderState::DestBlend)]);
+    if (blend && (a.src != src || a.dst != dst))
+    {
+        glBlendFunc(src, dst);
+        a.src = src;
+        a.dst = dst;
+    }
+    int depth = rs[int(RenderState::ZEnable)] ? 1 : 0;
+    if (a.depth != depth)
+    {
+        if (depth)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        a.depth = depth;
+    }
+    if (a.texture != st.batchTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, st.batchTexture);
+        a.texture = st.batchTexture;
+    }
+    // Batches go one after another into one big buffer, which is renewed only when full.
+    GLsizei count = GLsizei(st.batch.size());
+    if (st.ringUsed + count > ringVertices)
+    {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
+                     GL_STREAM_DRAW);
+        st.ringUsed = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(size_t(st.ringUsed) * sizeof(BatchVertex)),
+                    GLsizeiptr(size_t(count) * sizeof(BatchVertex)), st.batch.data());
+    glDrawElementsBaseVertex(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_INT, nullptr, st.ringUsed);
+    st.ringUsed += count;
+    st.batch.clear();
+}
+
+bool GlDrawDevice::Present()
+{
+    EndScene();
+    s->applied.valid = false;
+    if (s->ownsWindow)
+    {
+        glFlush();
+        return true;
+    }
+    int outW = s->outputWidth, outH = s->outputHeight;
+    if (outW <= 0 || outH <= 0)
+        SDL_GL_GetDrawableSize(s->window, &outW, &outH);
+    float scale = std::min(float(outW) / float(s->backWidth), float(outH) / float(s->backHeight));
+    int w = int(float(s->backWidth) * scale), h = int(float(s->backHeight) * scale);
+    int x = (outW - w) / 2, y = (outH - h) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, outW, outH);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s->framebuffer);
+    glBlitFramebuffer(0, 0, s->backWidth, s->backHeight, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    SDL_GL_SwapWindow(s->window);
+    glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    return true;
+}
+
+QuadBuffer* GlDrawDevice::CreateQuadBuffer(QuadBuffer::Role role)
+{
+    // Quads are copied into the batch at each draw, so the buffer itself lives in memory.
+    auto* quad = new QuadBuffer();
+    quad->role = role;
+    return quad;
+}
+
+void GlDrawDevice::ReleaseQuadBuffer(QuadBuffer* quad)
+{
+    delete quad;
+}
+
+void GlDrawDevice::DrawQuad()
+{
+    State& st = *s;
+    if (!stream || !st.havePass || !st.program)
+        return;
+    ++drawCount;
+    bool sameState = !st.batch.empty() && st.batchProgram == st.program &&
+                     st.batchTexture == st.texture &&
+                     std::memcmp(st.batchStates, st.states, sizeof(st.states)) == 0 &&
+                     st.batch.size() < size_t(maxBatchQuads) * 4;
+    if (!sameState)
+    {
+        EndScene();
+        st.batchProgram = st.program;
+        st.batchTexture = st.texture;
+        std::memcpy(st.batchStates, st.states, sizeof(st.states));
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        BatchVertex v;
+        const QuadVertex& q = stream->vertices[i];
+        v.x = q.x, v.y = q.y, v.z = q.z, v.u = q.u, v.v = q.v;
+        std::memcpy(v.wvp, st.wvp, sizeof(v.wvp));
+        std::memcpy(v.color, st.color, sizeof(v.color));
+        std::memcpy(v.rect, st.rect, sizeof(v.rect));
+        st.batch.push_back(v);
+    }
+}
+
+Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int width, int height)
+{
+    s->applied.valid = false;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize)
+        return nullptr;
+    SDL_GL_MakeCurrent(s->window, s->context);
+    auto newPage = [&](int w, int h, bool shared)
+    {
+        auto page = std::make_unique<AtlasPage>();
+        page->width = w;
+        page->height = h;
+        page->shared = shared;
+        glGenTextures(1, &page->id);
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        s->pages.push_back(std::move(page));
+        return s->pages.back().get();
+    };
+
+    AtlasPage* page = nullptr;
+    int x = 0, y = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width > ownPageAbove || height > ownPageAbove)
+    {
+        page = newPage(width, height, false);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    else
+    {
+        // Shelf packing with a one-texel border copied from the edges, so rounding at a
+        // rectangle's edge never picks up a neighbour.
+        int w = width + 2, h = height + 2;
+        for (auto& candidate : s->pages)
+        {
+            AtlasPage& p = *candidate;
+            if (!p.shared)
+                continue;
+            int shelfY = p.shelfY, shelfHeight = p.shelfHeight, cursorX = p.cursorX;
+            if (cursorX + w > p.width)
+            {
+                shelfY += shelfHeight;
+                shelfHeight = 0;
+                cursorX = 0;
+            }
+            if (shelfY + h > p.height)
+                continue;
+            p.shelfY = shelfY;
+            p.cursorX = cursorX;
+            p.shelfHeight = std::max(shelfHeight, h);
+            page = &p;
+            break;
+        }
+        if (!page)
+        {
+            page = newPage(pageSide, pageSide, true);
+            page->shelfHeight = h;
+        }
+        x = page->cursorX + 1;
+        y = page->shelfY + 1;
+        page->cursorX += w;
+        std::vector<unsigned char> padded(size_t(w) * size_t(h) * 4);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+            {
+                int sx = std::min(std::max(px - 1, 0), width - 1);
+                int sy = std::min(std::max(py - 1, 0), height - 1);
+                std::memcpy(&padded[(size_t(py) * size_t(w) + size_t(px)) * 4],
+                            &rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4], 4);
+            }
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        padded.data());
+    }
+    if (glGetError() != GL_NO_ERROR)
+    {
+        // A failed upload wastes its region; a page made for it alone goes again.
+        if (!page->shared && page->users == 0)
+        {
+            glDeleteTextures(1, &page->id);
+            s->pages.pop_back();
+        }
+        return nullptr;
+    }
+    ++page->users;
+    auto* texture = new GlTexture();
+    texture->width = width;
+    texture->height = height;
+    texture->page = page;
+    texture->rect[0] = float(x) / float(page->width);
+    texture->rect[1] = float(y) / float(page->height);
+    texture->rect[2] = float(width) / float(page->width);
+    texture->rect[3] = float(height) / float(page->height);
+    return texture;
+}
+
+Texture* GlDrawDevice::CreateTextureFromFile(const std::string& path, unsigned colorKey)
+{
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    if (!ImageFile::Load(path, colorKey, pixels, width, height))
+        return nullptr;
+    Texture* texture = CreateTextureFromPixels(pixels.data(), width, height);
+    if (texture)
+        texture->path = path;
+    return texture;
+}
+
+void GlDrawDevice::ReleaseTexture(Texture* texture)
+{
+    auto* gl = static_cast<GlTexture*>(texture);
+    if (!gl)
+        return;
+    EndScene();
+    s->applied.valid = false;
+    AtlasPage* page = gl->page;
+    delete gl;
+    if (!page || --page->users > 0)
+        return;
+    // Regions are not reused, so an emptied page goes as a whole.
+    if (s->batchTexture == page->id)
+        s->batchTexture = 0;
+    glDeleteTextures(1, &page->id);
+    for (auto it = s->pages.begin(); it != s->pages.end(); ++it)
+        if (it->get() == page)
+        {
+            s->pages.erase(it);
+            break;
+        }
+}
+
+bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
+{
+    s->applied.valid = false;
+    SDL_GL_MakeCurrent(s->window, s->context);
+    std::vector<GLuint> made;
+    for (Effect::Technique& technique : effect.techniques)
+        for (Effect::Pass& pass : technique.passes)
+        {
+            GLuint program =
+                LinkProgram(std::string(vertexPrelude) + pass.vertexSource + vertexPostlude,
+                            std::string(fragmentPrelude) + pass.fragmentSource + fragmentPostlude,
+                            false, errors);
+            if (!program)
+            {
+                for (GLuint p : made)
+                    glDeleteProgram(p);
+                for (Effect::Technique& t : effect.techniques)
+                    for (Effect::Pass& p : t.passes)
+                        p.handle = nullptr;
+                return false;
+            }
+            made.push_back(program);
+            glUseProgram(program);
+            GLint sampler = glGetUniformLocation(program, "dfPage");
+            if (sampler >= 0)
+                glUniform1i(sampler, 0);
+            s->alphaRefLocation[program] = glGetUniformLocation(program, "dfAlphaRef");
+            pass.handle = reinterpret_cast<void*>(uintptr_t(program));
+        }
+    return true;
+}
+
+void GlDrawDevice::ReleaseEffect(Effect& effect)
+{
+    EndScene();
+    s->applied.valid = false;
+    for (Effect::Technique& technique : effect.techniques)
+        for (Effect::Pass& pass : technique.passes)
+        {
+            GLuint program = GLuint(reinterpret_cast<uintptr_t>(pass.handle));
+            if (program)
+            {
+                glDeleteProgram(program);
+                s->alphaRefLocation.erase(program);
+                s->alphaRefSet.erase(program);
+                if (s->program == program)
+                    s->program = 0;
+            }
+            pass.handle = nullptr;
+        }
+}
+
+// A null texture samples opaque white, so untextured quads show their tint.
+static void SelectTexture(GLuint& page, float rect[4], const GlTexture* texture,
+                          const GlTexture* white)
+{
+    const GlTexture* use = texture ? texture : white;
+    page = use->page->id;
+    std::memcpy(rect, use->rect, sizeof(use->rect));
+}
+
+void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
+{
+    const Effect::Technique* technique = effect.CurrentTechnique();
+    if (!technique || pass >= technique->passes.size())
+        return;
+    s->program = GLuint(reinterpret_cast<uintptr_t>(technique->passes[pass].handle));
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(effect.texture0), s->white);
+    std::memcpy(s->wvp, effect.worldViewProj.m, sizeof(s->wvp));
+    std::memcpy(s->color, effect.color, sizeof(s->color));
+    s->havePass = true;
+}
+
+void GlDrawDevice::ApplyFallback(const Matrix4& worldViewProj, Texture* texture,
+                                 const float color[4])
+{
+    s->program = s->fallbackProgram;
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(texture), s->white);
+    std::memcpy(s->wvp, worldViewProj.m, sizeof(s->wvp));
+    std::memcpy(s->color, color, sizeof(s->color));
+    s->havePass = true;
+}
+
+Font* GlDrawDevice::CreateFont(int height, int weight, const std::string& face)
+{
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return nullptr;
+    // The requested height is the line's cell height in pixels: pick the largest size that fits.
+    TTF_Font* ttf = nullptr;
+    for (int points = height; points > 4; --points)
+    {
+        ttf = TTF_OpenFont(fontPath, points);
+        if (!ttf)
+            return nullptr;
+        if (TTF_FontHeight(ttf) <= height)
+            break;
+        TTF_CloseFont(ttf);
+        ttf = nullptr;
+    }
+    if (!ttf)
+        return nullptr;
+    auto* font = new GlFont();
+    font->ttf = ttf;
+    font->height = height;
+    font->weight = weight;
+    font->face = face;
+    return font;
+}
+
+void GlDrawDevice::ReleaseFont(Font* font)
+{
+    s->applied.valid = false;
+    auto* gl = static_cast<GlFont*>(font);
+    if (!gl)
+        return;
+    for (auto& entry : gl->lines)
+        glDeleteTextures(1, &entry.second.texture);
+    if (gl->ttf)
+        TTF_CloseFont(gl->ttf);
+    delete gl;
+}
+
+void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int top, int right,
+                            int bottom, unsigned format, unsigned argb)
+{
+    auto* gl = static_cast<GlFont*>(font);
+    if (!gl || !gl->ttf || right <= left || bottom <= top)
+        return;
+    EndScene();
+    s->applied.valid = false;
+    State& st = *s;
+
+    // One cached texture per distinct line; the least recently used go first.
+    std::vector<std::string> lines;
+    if (format & TextFormat::SingleLine)
+        lines.push_back(text);
+    else
+    {
+        size_t start = 0;
+        while (true)
+        {
+            size_t end = text.find('\n', start);
+            lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    std::vector<GlFont::Line*> rendered;
+    for (const std::string& line : lines)
+    {
+        auto found = gl->lines.find(line);
+        if (found != gl->lines.end())
+        {
+            gl->ages.splice(gl->ages.begin(), gl->ages, found->second.age);
+            rendered.push_back(&found->second);
+            continue;
+        }
+        GlFont::Line made;
+        if (!line.empty())
+        {
+            SDL_Color white = {255, 255, 255, 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(gl->ttf, line.c_str(), white);
+            if (surface)
+            {
+                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+                SDL_FreeSurface(surface);
+                if (rgba && rgba->w <= ImageFile::maxSide)
+                {
+                    glGenTextures(1, &made.texture);
+                    glBindTexture(GL_TEXTURE_2D, made.texture);
+                    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, rgba->pixels);
+                    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                    made.width = rgba->w;
+                    made.height = rgba->h;
+                }
+                if (rgba)
+                    SDL_FreeSurface(rgba);
+            }
+        }
+        if (made.height == 0)
+            made.height = TTF_FontHeight(gl->ttf);
+        gl->ages.push_front(line);
+        made.age = gl->ages.begin();
+        rendered.push_back(&gl->lines.emplace(line, made).first->second);
+    }
+
+    int lineHeight = TTF_FontLineSkip(gl->ttf);
+    int total = lineHeight * int(lines.size());
+    int y = top;
+    if (format & TextFormat::Bottom)
+        y = bottom - total;
+    else if (format & TextFormat::VCenter)
+        y = top + (bottom - top - total) / 2;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
+    glViewport(0, 0, st.backWidth, st.backHeight);
+    if (format & TextFormat::NoClip)
+        glDisable(GL_SCISSOR_TEST);
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, st.backHeight - bottom, right - left, bottom - top);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(st.textProgram);
+    glUniform2f(st.textTargetSize, float(st.backWidth), float(st.backHeight));
+    glUniform4f(st.textColor, float((argb >> 16) & 0xFF) / 255.0f,
+                float((argb >> 8) & 0xFF) / 255.0f, float(argb & 0xFF) / 255.0f,
+                float((argb >> 24) & 0xFF) / 255.0f);
+    glUniform1i(st.textGlyphs, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(st.textVao);
+    glBindBuffer(GL_ARRAY_BUFFER, st.textVbo);
+    for (const GlFont::Line* line : rendered)
+    {
+        if (line->texture)
+        {
+            int x = left;
+            if (format & TextFormat::Right)
+                x = right - line->width;
+            else if (format & TextFormat::Center)
+                x = left + (right - left - line->width) / 2;
+            float x0 = float(x), y0 = float(y), x1 = float(x + line->width),
+                  y1 = float(y + line->height);
+            const float quad[16] = {x0, y0, 0, 0, x0, y1, 0, 1, x1, y0, 1, 0, x1, y1, 1, 1};
+            glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+            glBindTexture(GL_TEXTURE_2D, line->texture);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        y += lineHeight;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(st.vao);
+
+    while (gl->ages.size() > textCacheLimit)
+    {
+        auto found = gl->lines.find(gl->ages.back());
+        if (found != gl->lines.end())
+        {
+            glDeleteTextures(1, &found->second.texture);
+            gl->lines.erase(found);
+        }
+        gl->ages.pop_back();
+    }
+}
+
+void GlDrawDevice::SetOutputSize(int width, int height)
+{
+    s->outputWidth = width;
+    s->outputHeight = height;
+}
+
+bool GlDrawDevice::ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height)
+{
+    EndScene();
+    s->applied.valid = false;
+    width = s->backWidth;
+    height = s->backHeight;
+    std::vector<unsigned char> upsideDown(size_t(width) * size_t(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    rgba.resize(upsideDown.size());
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + size_t(y) * row, upsideDown.data() + size_t(height - 1 - y) * row,
+                    row);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlDrawDevice::Finish()
+{
+    EndScene();
+    glFinish();
+}
+
+void GlDrawDevice::Sleep(int milliseconds)
+{
+    // Offscreen there is no display driver to wait for.
+    if (!s->ownsWindow)
+        SDL_Delay(Uint32(milliseconds));
+}
+
+} // namespace Frame

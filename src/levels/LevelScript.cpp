@@ -1,0 +1,220 @@
+#include "levels/LevelScript.h"
+
+#include "engine/Engine.h"
+#include "engine/EventMessage.h"
+#include "gameplay/GameLogic.h"
+#include "levels/GameStateManager.h"
+#include "levels/SpawnTable.h"
+#include "levels/StateMusic.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "objects/StreamRead.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
+#include "platform/PadState.h"
+#include "scripting/Scripting.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace Frame
+{
+
+namespace
+{
+double ToNumber(const std::string& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
+int ToInt(const std::string& text)
+{
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+// The event's first child holds how many of its entries are still to run.
+DataNode* CounterElement(DataNode* event)
+{
+    return event->Child(0);
+}
+
+int SideOf(const Body* body)
+{
+    return body && body->transform ? body->transform->side : -1;
+}
+} // namespace
+
+LevelScript::~LevelScript()
+{
+    tree.root.DeleteChildren();
+    if (gScripting && gScripting->levelScript == this)
+        gScripting->levelScript = nullptr;
+}
+
+void LevelScript::Serialize(std::istream& stream)
+{
+    std::string path;
+    StreamRead(stream, path);
+    if (!path.empty())
+        tree.ParseFile(path);
+}
+
+void LevelScript::Initialize()
+{
+    clock = 0.0;
+    DataNode* level = tree.Level();
+    if (!level)
+        return;
+    for (DataNode* event : level->children)
+        if (DataNode* counter = CounterElement(event))
+            counter->SetValue(std::to_string(event->childCount - 2));
+}
+
+void LevelScript::RegisterKeyword()
+{
+    ComponentRegistry::Register(
+        "Script", ComponentTypeId::LevelScript,
+        []() -> GameObjectComponent* { return new LevelScript(); }, true);
+}
+
+void LevelScript::SetEntriesDone(bool later, const char* value)
+{
+    DataNode* level = tree.Level();
+    if (!level)
+        return;
+    for (DataNode* event : level->children)
+        for (int i = 2; i < event->childCount; ++i)
+        {
+            DataNode* entry = event->children[size_t(i)];
+            double time = ToNumber(entry->name);
+            if (later ? time > clock : time < clock)
+                if (DataNode* done = entry->FindChild("Done"))
+                    done->SetValue(value);
+        }
+}
+
+void LevelScript::ApplyTimelineKeys()
+{
+    if (!gInput)
+        return;
+    const uint16_t pad = gInput->padState.buttons;
+    if (gInput->IsKeyTriggered(DIK_LBRACKET) || (pad & PAD_LEFT_SHOULDER))
+    {
+        clock = clock - 16.0 + double(int(clock) % 15);
+        if (clock < 1.0)
+            clock = 1.0;
+        SetEntriesDone(true, "No");
+    }
+    if (gInput->IsKeyTriggered(DIK_RBRACKET) || (pad & PAD_RIGHT_SHOULDER))
+    {
+        clock = clock + 15.0 - double(int(clock) % 15);
+        SetEntriesDone(false, "Yes");
+    }
+}
+
+void LevelScript::Update(float dt)
+{
+    if (!gLogic || gLogic->bossCount == 0)
+        clock += dt;
+    ApplyTimelineKeys();
+
+    DataNode* level = tree.Level();
+    if (!level)
+        return;
+    // Index loops: commands never add events or entries, but a "Spawn" may run a long while.
+    for (int e = 0; e < level->childCount; ++e)
+    {
+        DataNode* event = level->children[size_t(e)];
+        DataNode* counter = CounterElement(event);
+        if (!counter || clock < ToNumber(event->name) || ToInt(counter->Value()) <= 0)
+            continue;
+        DataNode* condition = event->FindChild("Condition");
+        if (!condition)
+            continue;
+        if (condition->Value() == "World0" && gLogic)
+        {
+            int side = SideOf(gLogic->player);
+            if (gLogic->player)
+                condition->SetValue(side == 0 ? "Yes" : "No");
+            side = SideOf(gLogic->parkedPlayer);
+            if (gLogic->parkedPlayer)
+                condition->SetValue(side == 0 ? "Yes" : "No");
+        }
+        if (condition->Value() == "World1" && gLogic && gLogic->player)
+            condition->SetValue(SideOf(gLogic->player) == 1 ? "Yes" : "No");
+
+        for (int i = 2; i < event->childCount && condition->Value() == "Yes"; ++i)
+        {
+            DataNode* entry = event->children[size_t(i)];
+            DataNode* done = entry->FindChild("Done");
+            if (ToNumber(entry->name) > clock || !done || done->Value() != "No")
+                continue;
+            done->SetValue("Yes");
+            RunCommands(entry);
+            counter->SetValue(std::to_string(ToInt(counter->Value()) - 1));
+        }
+    }
+}
+
+void LevelScript::RunCommands(DataNode* entry)
+{
+    for (int i = 1; i < entry->childCount; ++i)
+    {
+        DataNode* command = entry->children[size_t(i)];
+        const std::string& name = command->name;
+        if (name == "Spawn")
+        {
+            Spawn(command);
+        }
+        else if (name == "ChangeLevel")
+        {
+            DataNode* levelNode = command->FindChild("Level");
+            std::string target = levelNode ? levelNode->Value() : std::string();
+            int state = target == "Empty"         ? GameState::MainMenu
+                        : target == "StartScreen" ? GameState::StartScreen
+                        : target == "WinScreen"   ? GameState::WinScreen
+                                                  : -1;
+            if (state >= 0 && gStates)
+                gStates->SetState(state);
+        }
+        else if (name == "Victory")
+        {
+            StateMusic::Victory();
+            SpawnTable::ClearEnemyShots();
+        }
+        else if (name == "Loop")
+        {
+            clock = ToNumber(command->Value());
+            DataNode* level = tree.Level();
+            for (DataNode* event : level->children)
+                if (ToNumber(event->name) >= clock)
+                    if (DataNode* counter = CounterElement(event))
+                        counter->SetValue("No");
+        }
+        else if (name == "PlaySound")
+        {
+            EventMessage message(MessageId::Event, command->Value() == "Meteor"
+                                                       ? EventCode::Meteor
+                                                       : EventCode::Warning);
+            if (gEngine)
+                gEngine->Broadcast(&message);
+        }
+    }
+}
+
+void LevelScript::Spawn(DataNode* spawn)
+{
+    SpawnTable::Spawn(spawn);
+}
+
+} // namespace Frame

@@ -1,0 +1,148 @@
+#include "scripting/LuaScript.h"
+
+#include "gameplay/GameLogic.h"
+#include "graphics/Sprite.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
+#include "scripting/EngineFunctions.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/ScriptComponent.h"
+#include "scripting/ScriptErrorLog.h"
+#include "scripting/Scripting.h"
+
+#include <cstdlib>
+
+namespace Frame
+{
+
+Body* currentBody = nullptr;
+ScriptComponent* currentScript = nullptr;
+Sprite* currentSprite = nullptr;
+
+namespace
+{
+void SetCurrent(GameObject* object)
+{
+    currentBody = object->Get<Body>(ComponentTypeId::Body);
+    currentScript = object->Get<ScriptComponent>(ComponentTypeId::ScriptComponent);
+    currentSprite = object->Get<Sprite>(ComponentTypeId::Sprite);
+}
+
+void SetNumber(lua_State* state, const char* name, float value)
+{
+    lua_pushnumber(state, lua_Number(value));
+    lua_setfield(state, LUA_GLOBALSINDEX, name);
+}
+
+void Report(const std::string& path, const std::string& message)
+{
+    if (gScripting && gScripting->errors)
+        gScripting->errors->Report(path, message);
+}
+
+// Calls the function on top of the stack; a failure is reported and the game goes on.
+void Call(lua_State* state, const std::string& path)
+{
+    if (lua_pcall(state, 0, 0, 0) == 0)
+        return;
+    const char* message = lua_tostring(state, -1);
+    Report(path, message ? message : "error object is not a string");
+    lua_pop(state, 1);
+}
+
+bool IsBoss(const std::string& name)
+{
+    return name == "DreadnoughtBoss.txt" || name == "AlienBossOne.txt";
+}
+
+// A dying boss leaves one permanent wormhole behind and stops holding the level clock.
+void BossCleanUp(GameObject* object)
+{
+    if (!currentScript || currentScript->counter >= 1000.0f || !IsBoss(object->name))
+        return;
+    currentScript->counter = 1000.0f;
+    GameObject* hole = gFactory ? gFactory->Create("WormHole.txt") : nullptr;
+    if (hole)
+    {
+        float x = float(std::rand() % 200 - 100);
+        float y = float(std::rand() % 200 - 250);
+        if (Transform* transform = hole->Get<Transform>(ComponentTypeId::Transform))
+            transform->position = Vector2(x, y);
+        if (auto* script = hole->Get<ScriptComponent>(ComponentTypeId::ScriptComponent))
+            script->script =
+                gScripting ? gScripting->GetScript("LuaScripts/PermaWormHole.lua") : nullptr;
+    }
+    if (gLogic)
+        --gLogic->bossCount;
+}
+} // namespace
+
+LuaScript::LuaScript(const std::string& fileName) : path(fileName)
+{
+    state = luaL_newstate();
+    luaL_openlibs(state);
+    EngineFunctions::Register(state);
+    int result = luaL_loadfile(state, path.c_str());
+    if (result != 0)
+    {
+        const char* message = lua_tostring(state, -1);
+        loadError = message ? message : "cannot load";
+        // A file that is there but does not compile is told at once; a missing one only when an
+        // object actually uses it.
+        if (result == LUA_ERRSYNTAX)
+            Report(path, loadError);
+    }
+    lua_setfield(state, LUA_GLOBALSINDEX, "Run");
+}
+
+LuaScript::~LuaScript()
+{
+    if (state)
+        lua_close(state);
+}
+
+void LuaScript::Run(float dt, GameObject* object)
+{
+    (void)dt;
+    SetCurrent(object);
+    if (!loadError.empty())
+    {
+        Report(path, loadError);
+        return;
+    }
+    SetNumber(state, "counter", currentScript ? currentScript->counter : 0.0f);
+    if (currentBody)
+    {
+        SetNumber(state, "health", currentBody->health);
+        SetNumber(state, "timer", currentBody->timer);
+        SetNumber(state, "boss_counter", currentBody->boss_counter);
+    }
+    lua_getfield(state, LUA_GLOBALSINDEX, "Run");
+    Call(state, path);
+}
+
+void LuaScript::Death(GameObject* object)
+{
+    SetCurrent(object);
+    BossCleanUp(object);
+    if (!loadError.empty())
+    {
+        Report(path, loadError);
+        return;
+    }
+    SetNumber(state, "counter", currentScript ? currentScript->counter : 0.0f);
+    SetNumber(state, "health", currentBody ? currentBody->health : 0.0f);
+    lua_getfield(state, LUA_GLOBALSINDEX, "Death");
+    if (!lua_isfunction(state, -1))
+    {
+        lua_pop(state, 1);
+        Report(path, "the object died but the script has not defined a Death function");
+        return;
+    }
+    Call(state, path);
+}
+
+} // namespace Frame

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+struct lua_State;
+
+namespace Frame
+{
+
+class Body;
+class GameObject;
+class ScriptComponent;
+class Sprite;
+
+// One script file in a Lua state of its own; every object using the file shares the state.
+class LuaScript
+{
+public:
+    explicit LuaScript(const std::string& fileName);
+    ~LuaScript();
+    LuaScript(const LuaScript&) = delete;
+    LuaScript& operator=(const LuaScript&) = delete;
+
+    // The chunk, once per pass; "Death" instead once the object's health has run out.
+    void Run(float dt, GameObject* object);
+    void Death(GameObject* object);
+
+    std::string path;
+    lua_State* state = nullptr;
+    // Why the file could not be loaded ("" when it loaded); reported when an object first uses it.
+    std::string loadError;
+};
+
+// The object whose script is running; every engine function acts on it.
+extern Body* currentBody;
+extern ScriptComponent* currentScript;
+extern Sprite* currentSprite;
+
+} // namespace Frame

@@ -1,0 +1,95 @@
+#include "scripting/ScriptComponent.h"
+
+#include "objects/ComponentRegistry.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "objects/StreamRead.h"
+#include "physics/Body.h"
+#include "scripting/LuaScript.h"
+#include "scripting/Scripting.h"
+
+#include <string>
+
+namespace Frame
+{
+
+ScriptComponent::ScriptComponent()
+{
+    if (!gScripting)
+        return;
+    Scripting::ComponentList& list = gScripting->scriptComponents;
+    previousComponent = list.last;
+    if (list.last)
+        list.last->nextComponent = this;
+    else
+        list.first = this;
+    list.last = this;
+    ++list.count;
+}
+
+ScriptComponent::~ScriptComponent()
+{
+    if (!gScripting)
+        return;
+    Scripting::ComponentList& list = gScripting->scriptComponents;
+    if (previousComponent)
+        previousComponent->nextComponent = nextComponent;
+    else if (list.first == this)
+        list.first = nextComponent;
+    else
+        return; // never linked (made while no scripting system ran)
+    if (nextComponent)
+        nextComponent->previousComponent = previousComponent;
+    else
+        list.last = previousComponent;
+    --list.count;
+}
+
+void ScriptComponent::Initialize()
+{
+    counter = 0.0f;
+    shotTimer = 0.0f;
+}
+
+void ScriptComponent::Serialize(std::istream& stream)
+{
+    std::string name;
+    StreamRead(stream, name);
+    script = gScripting ? gScripting->GetScript(name) : nullptr;
+}
+
+void ScriptComponent::Update(float dt)
+{
+    counter += dt;
+    shotTimer += dt;
+    // Without a script the object simply keeps its clocks.
+    if (!script)
+        return;
+    GameObject* object = GetOwner();
+    Body* body = object->Get<Body>(ComponentTypeId::Body);
+    if (!body || body->health > 0.0f)
+        script->Run(dt, object);
+    else
+        script->Death(object);
+}
+
+void ScriptComponent::SetUpShot(GameObject* shot, float angle, const Vector2* target,
+                                const std::string& scriptFile)
+{
+    ScriptComponent* component = shot->Get<ScriptComponent>(ComponentTypeId::ScriptComponent);
+    if (!component)
+        return;
+    component->angle = angle;
+    if (target)
+        component->target = *target;
+    component->script = gScripting ? gScripting->GetScript(scriptFile) : nullptr;
+}
+
+void ScriptComponent::RegisterKeyword()
+{
+    ComponentRegistry::Register(
+        "ScriptComponent", ComponentTypeId::ScriptComponent,
+        []() -> GameObjectComponent* { return new ScriptComponent(); }, true);
+}
+
+} // namespace Frame
