@@ -108,6 +108,8 @@ public:
         (void)rgba, (void)width, (void)height;
         return false;
     }
+    // Waits until every command so far has been carried out (benchmarks time whole frames).
+    virtual void Finish() {}
     // The pauses around a reset; devices without a driver to wait for skip them.
     virtual void Sleep(int milliseconds) { (void)milliseconds; }
 

@@ -5,14 +5,22 @@
 namespace Frame
 {
 
-// The sound manager does not offer track selection yet; these are the calls it will serve.
 void StateMusic::Play(int state)
 {
-    (void)state;
+    if (gSound)
+        gSound->SetStateMusic(state);
 }
 
-void StateMusic::Victory() {}
+void StateMusic::Victory()
+{
+    if (gSound)
+        gSound->SetMusic(gSound->victoryTrack, gSound->victoryTrack);
+}
 
-void StateMusic::PauseEffects() {}
+void StateMusic::PauseEffects()
+{
+    if (gSound)
+        gSound->PauseEffects();
+}
 
 } // namespace Frame

@@ -3,7 +3,7 @@
 namespace Frame
 {
 
-// The music hand-over points of state changes and the timeline, in one place for the sound system.
+// The music hand-over points of state changes and the timeline.
 class StateMusic
 {
 public:

@@ -33,14 +33,6 @@ void Project(float w, float h, float angle, float ax, float ay, float offset, fl
 }
 } // namespace
 
-bool CirclesOverlap(const Vector2& c1, float r1, const Vector2& c2, float r2)
-{
-    const float dx = c1.x - c2.x;
-    const float dy = c1.y - c2.y;
-    const float r = r1 + r2;
-    return dx * dx + dy * dy <= r * r;
-}
-
 bool CircleBoxOverlap(const Vector2& c, float r, const Vector2& b, float hw, float hh)
 {
     const float qx = std::fmax(b.x - hw, std::fmin(c.x, b.x + hw));
@@ -53,8 +45,12 @@ bool CircleBoxOverlap(const Vector2& c, float r, const Vector2& b, float hw, flo
 bool CircleTurnedBoxOverlap(const Vector2& c, float r, const Vector2& b, float hh, float hw,
                             float angle)
 {
-    const float ux = std::cos(angle);
-    const float uy = std::sin(angle);
+    return CircleTurnedBoxOverlap(c, r, b, hh, hw, std::cos(angle), std::sin(angle));
+}
+
+bool CircleTurnedBoxOverlap(const Vector2& c, float r, const Vector2& b, float hh, float hw,
+                            float ux, float uy)
+{
     const float dx = c.x - b.x;
     const float dy = c.y - b.y;
     const float alongV = -dx * uy + dy * ux;

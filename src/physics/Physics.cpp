@@ -8,7 +8,12 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
+#include "physics/BulletColumns.h"
 #include "physics/Geometry.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Frame
 {
@@ -86,6 +91,14 @@ bool IsDreadnought(const GameObject* owner)
     return owner && (owner->name == "Dreadnought.txt" || owner->name == "DreadnoughtBoss.txt");
 }
 
+bool SameView(const BulletColumns::MainView& a, const BulletColumns::MainView& b)
+{
+    // Bitwise float equality on purpose: an undefined coordinate must count as a change.
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.reach, &b.reach, sizeof a.reach) == 0 && a.side == b.side &&
+           a.box == b.box && a.round == b.round && a.circle == b.circle && a.fuse == b.fuse;
+}
+
 bool IsMeteor(const GameObject* owner)
 {
     return owner && owner->name == "Meteor.txt";
@@ -100,33 +113,29 @@ bool Outside(float v, float limit)
 
 void Physics::Report(Body* first, Body* second)
 {
-    hotStale = true;
     if (!gEngine)
         return;
     CollisionMessage message(MessageId::Collision, first, second);
     gEngine->Broadcast(&message);
 }
 
-void Physics::RefreshHot()
+void Physics::Broadcast(int eventCode)
 {
-    // No allocation once the vector has grown to the largest bullet count seen.
-    hot.clear();
-    for (Body* b = bulletList.first; b; b = b->nextBody)
-    {
-        const Transform* t = b->transform;
-        if (!t)
-            continue;
-        hot.push_back(HotBody{t->position.x, t->position.y, b->width, b->shiftCooldown, t->side,
-                              b->shape, b});
-    }
-    hotStale = false;
+    if (!gEngine)
+        return;
+    EventMessage message(MessageId::Event, eventCode);
+    gEngine->Broadcast(&message);
 }
 
 void Physics::CollisionPass()
 {
-    hotStale = true;
+    // The collision rules change only the two bodies of a pair (and the ship, a main-list
+    // body read afresh), so after a report the pass re-reads those two and takes in bodies
+    // the handler made; any other broadcast may reach anything and makes it re-read all.
+    columns.Clear();
+    columns.Grow(bulletList);
     bool firstMain = true;
-    for (Body* p = mainList.first; p; p = p->nextBody)
+    for (Body* p = mainList.first; p; p = p->nextBody, firstMain = false)
     {
         Transform* pt = p->transform;
         if (pt)
@@ -161,74 +170,103 @@ void Physics::CollisionPass()
                 }
             }
         }
+        columns.Grow(bulletList);
 
-        const bool isBox = pt && p->shape == ShapeKind::Box;
-        const bool isCircle = p->shape == ShapeKind::Circle;
-        const bool roundTests =
-            pt && (isCircle || p->shape == ShapeKind::Wormhole) && !IsMeteor(p->owner);
+        const bool meteor = IsMeteor(p->owner);
         const float turn = IsDreadnought(p->owner) ? DreadnoughtTurn : 0.0f;
-        for (size_t j = 0;; ++j)
+        BulletColumns::MainView view{};
+        float halfW = 0, halfH = 0, cosA = 1, sinA = 0;
+        // P as the pair tests see it, re-read after every broadcast.
+        auto load = [&]
         {
-            if (hotStale)
-                RefreshHot();
-            if (j >= hot.size())
-                break;
-            const HotBody& q = hot[j];
-            if (Outside(q.x, 800.0f))
-                DestroyObject(q.body->owner);
-            if (Outside(q.y, 800.0f))
-                DestroyObject(q.body->owner);
+            view.box = pt && p->shape == ShapeKind::Box;
+            view.circle = p->shape == ShapeKind::Circle;
+            view.round = pt && (view.circle || p->shape == ShapeKind::Wormhole) && !meteor;
+            view.fuse = firstMain;
+            if (!pt)
+                return;
+            view.x = pt->position.x;
+            view.y = pt->position.y;
+            view.side = pt->side;
+            view.reach = view.box ? BroadScale * p->width : p->width;
+            halfW = p->width / 2.0f;
+            halfH = p->height / 2.0f;
+            cosA = std::cos(pt->rotation + turn);
+            sinA = std::sin(pt->rotation + turn);
+        };
+        load();
+        columns.Mark(0, view);
 
-            if (pt && (pt->side == q.side || pt->side == 2))
+        for (size_t j = 0; j < columns.Size(); ++j)
+        {
+            // Most entries have nothing to do: skip them eight at a time.
+            while (j + 8 <= columns.Size())
             {
-                const Vector2 qPos(q.x, q.y);
-                if (isBox)
+                std::uint64_t eight;
+                std::memcpy(&eight, &columns.flag[j], sizeof eight);
+                if (eight)
+                    break;
+                j += 8;
+            }
+            if (j >= columns.Size())
+                break;
+            if (!columns.flag[j])
+                continue;
+            Body* q = columns.body[j];
+            const float qx = columns.x[j], qy = columns.y[j], qw = columns.width[j];
+            if (Outside(qx, 800.0f))
+                DestroyObject(q->owner);
+            if (Outside(qy, 800.0f))
+                DestroyObject(q->owner);
+
+            bool reported = false;
+            if (pt && (view.side == columns.side[j] || view.side == 2))
+            {
+                const Vector2 pPos(view.x, view.y);
+                const Vector2 qPos(qx, qy);
+                const int shape = columns.shape[j];
+                if (view.box)
                 {
-                    if (q.shape == ShapeKind::Bullet || q.shape == ShapeKind::Landmine)
-                    {
-                        if (CirclesOverlap(pt->position, BroadScale * p->width, qPos, q.width) &&
-                            CircleTurnedBoxOverlap(qPos, q.width, pt->position, p->height / 2.0f,
-                                                   p->width / 2.0f, pt->rotation + turn))
-                            Report(q.body, p);
-                    }
-                    else if (q.shape == ShapeKind::Laser)
-                    {
-                        const Transform* qt = q.body->transform;
-                        if (CirclesOverlap(qPos, BroadScale * q.width, pt->position,
-                                           BroadScale * p->width) &&
-                            TurnedBoxesOverlap(qPos, q.width, q.body->height, qt->rotation,
-                                               pt->position, p->width, p->height, pt->rotation))
-                            Report(q.body, p);
-                    }
+                    if (shape == ShapeKind::Bullet || shape == ShapeKind::Landmine)
+                        reported = CirclesOverlap(pPos, view.reach, qPos, qw) &&
+                                   CircleTurnedBoxOverlap(qPos, qw, pPos, halfH, halfW, cosA, sinA);
+                    else if (shape == ShapeKind::Laser)
+                        reported = CirclesOverlap(qPos, BroadScale * qw, pPos, view.reach) &&
+                                   TurnedBoxesOverlap(qPos, qw, q->height, q->transform->rotation,
+                                                      pPos, p->width, p->height, pt->rotation);
                 }
-                if (hotStale)
-                    RefreshHot();
-                const HotBody& r = hot[j];
-                if (roundTests && (isCircle || r.shiftCooldown <= 0.0f) &&
-                    CirclesOverlap(pt->position, p->width, Vector2(r.x, r.y), r.width))
-                    Report(r.body, p);
+                // Exclusive with the box tests, so a pair is reported at most once.
+                else if (view.round && (view.circle || columns.shiftCooldown[j] <= 0.0f))
+                    reported = CirclesOverlap(pPos, view.reach, qPos, qw);
+                if (reported)
+                    Report(q, p);
             }
 
             // Landmine fuse: once per pass, on the walk for the first main-list body.
-            if (firstMain)
+            bool exploded = false;
+            if (firstMain && q->shape == ShapeKind::Landmine && 0.0f < q->boss_counter &&
+                q->boss_counter < 1.0f)
             {
-                if (hotStale)
-                    RefreshHot();
-                Body* mine = hot[j].body;
-                if (mine->shape == ShapeKind::Landmine && 0.0f < mine->boss_counter &&
-                    mine->boss_counter < 1.0f)
-                {
-                    DestroyObject(mine->owner);
-                    hotStale = true;
-                    if (gEngine)
-                    {
-                        EventMessage boom(MessageId::Event, EventCode::Explosion);
-                        gEngine->Broadcast(&boom);
-                    }
-                }
+                DestroyObject(q->owner);
+                Broadcast(EventCode::Explosion);
+                exploded = true;
+            }
+
+            if (reported || exploded)
+            {
+                // The handler may have changed the pair, or anything, and made new bodies.
+                if (exploded)
+                    columns.SyncAll();
+                else
+                    columns.Sync(j);
+                const size_t known = columns.Size();
+                columns.Grow(bulletList);
+                const BulletColumns::MainView before = view;
+                load();
+                // Usually the handler left P where it was: only newcomers need flags.
+                columns.Mark(SameView(before, view) ? known : j + 1, view);
             }
         }
-        firstMain = false;
     }
 }
 

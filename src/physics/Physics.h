@@ -2,8 +2,7 @@
 
 #include "engine/ISystem.h"
 #include "physics/BodyList.h"
-
-#include <vector>
+#include "physics/BulletColumns.h"
 
 namespace Frame
 {
@@ -36,14 +35,6 @@ public:
     void MoveBodies(float dt);
     void CollisionPass();
 
-    // The bullet-list fields the pair loop reads, packed so the inner loop stays in cache.
-    struct HotBody
-    {
-        float x, y, width, shiftCooldown;
-        int side, shape;
-        Body* body;
-    };
-
     BodyList bulletList;
     BodyList mainList;
     bool paused = false;
@@ -51,11 +42,9 @@ public:
 
 private:
     void Report(Body* first, Body* second);
-    void RefreshHot();
+    void Broadcast(int eventCode);
 
-    std::vector<HotBody> hot;
-    // Set by every broadcast: a handler may move, re-side or add bodies mid-pass.
-    bool hotStale = true;
+    BulletColumns columns;
 };
 
 extern Physics* gPhysics;

@@ -48,10 +48,12 @@ bool InFiringZone(const Transform& t, const std::string& name, bool alienBossExe
 {
     bool xInside = (t.position.x > -180.0f && t.position.x < 180.0f) ||
                    (InMenu() && t.position.x > -400.0f && t.position.x < 400.0f);
-    bool yExempt = name == "Dreadnought.txt" || name == "DreadnoughtBoss.txt" ||
-                   (alienBossExempt && name == "AlienBossOne.txt");
-    bool yInside = (t.position.y > -300.0f && t.position.y < 300.0f) || yExempt;
-    return xInside && yInside;
+    if (!xInside)
+        return false;
+    if (t.position.y > -300.0f && t.position.y < 300.0f)
+        return true;
+    return name == "Dreadnought.txt" || name == "DreadnoughtBoss.txt" ||
+           (alienBossExempt && name == "AlienBossOne.txt");
 }
 
 struct Shot
@@ -76,12 +78,16 @@ bool ReadShot(lua_State* state, Shot& shot)
     return shot.script && shot.archetype;
 }
 
-// Checks the pacing and the zone and announces the shot; false when nothing is to be fired.
+// Scripts call the shooting functions every pass; most calls end here.
+bool Paced()
+{
+    return currentScript && currentScript->shotTimer > 0.1f && A::CurrentTransform();
+}
+
+// Checks the zone and announces the shot; false when nothing is to be fired.
 bool ReadyToFire(bool alienBossExempt)
 {
     Transform* t = A::CurrentTransform();
-    if (!t || !currentScript || currentScript->shotTimer <= 0.1f)
-        return false;
     if (!InFiringZone(*t, currentBody->GetOwner()->name, alienBossExempt))
         return false;
     EventMessage message(MessageId::Event,
@@ -167,7 +173,7 @@ const char* ChooseDrop(int side, const PowerUp& ship)
 int ActionFunctions::Shoot(lua_State* state)
 {
     Shot shot;
-    if (!ReadShot(state, shot) || !ReadyToFire(true))
+    if (!Paced() || !ReadShot(state, shot) || !ReadyToFire(true))
         return 0;
     float r = currentBody->transform->rotation;
     float flight = shot.angle * A::degrees + r;
@@ -181,7 +187,7 @@ int ActionFunctions::ShootAtShip(lua_State* state)
 {
     Body* ship = gLogic ? gLogic->Ship() : nullptr;
     Shot shot;
-    if (!ship || !ship->transform || !ReadShot(state, shot) || !ReadyToFire(false))
+    if (!ship || !ship->transform || !Paced() || !ReadShot(state, shot) || !ReadyToFire(false))
         return 0;
     const Transform& t = *currentBody->transform;
     Vector2 offset = Turned(shot.ox, shot.oy, t.rotation);

@@ -1,5 +1,8 @@
 #include "scripting/ScriptErrorLog.h"
 
+#include "graphics/Graphics.h"
+#include "graphics/ScreenText.h"
+
 #include <cstdio>
 
 namespace Frame
@@ -36,6 +39,13 @@ void ScriptErrorLog::Update(float dt)
         }
         ++i;
     }
+    if (!gScreenText)
+        return;
+    // Top left, one line each, scaled with the resolution like the score.
+    float scale = gGraphics ? gGraphics->pixelScale : 1.0f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        gScreenText->AddText(shown[i].text, int(10.0f * scale),
+                             int((10.0f + 22.0f * float(i)) * scale), 0);
 }
 
 } // namespace Frame

@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "physics/Physics.h"
 #include "scripting/Scripting.h"
+#include "sound/SoundManager.h"
 
 namespace Frame
 {
@@ -100,9 +101,12 @@ TEST_F(GameStateManagerTest, CursorVisibilityFollowsTheState)
     const bool visible[] = {true, false, false, false, false, false, false, true, true, true};
     for (int state = 0; state <= 9; ++state)
     {
+        int changes = gSound->musicChanges;
         gStates->SetState(state);
         gStates->Update(0.0f);
         EXPECT_EQ(gLogic->cursorVisible, visible[state]) << state;
+        // Menu and levels start their music; the screens keep what plays.
+        EXPECT_EQ(gSound->musicChanges, changes + (state <= 5 ? 1 : 0)) << state;
         EXPECT_EQ(gScripting->levelScript->GetOwner()->name, StateLoader::StateFile(state));
     }
 }

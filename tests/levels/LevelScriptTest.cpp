@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "scripting/Scripting.h"
+#include "sound/SoundManager.h"
 
 #include <vector>
 
@@ -284,7 +285,11 @@ TEST_F(LevelScriptTest, VictoryClearsEnemyShotsOnly)
     playerShot->Get<Body>(ComponentTypeId::Body)->faction = 5;
     GameObject* enemy = gFactory->Create("Fighter.txt");
     enemy->Get<Body>(ComponentTypeId::Body)->faction = 4;
+    int changes = gSound->musicChanges;
     level->Update(1.0f);
+    EXPECT_EQ(gSound->musicChanges, changes + 1);
+    EXPECT_EQ(gSound->secondsA, gSound->victoryTrack.seconds);
+    EXPECT_EQ(gSound->secondsB, gSound->victoryTrack.seconds);
     EXPECT_EQ(enemyShot->list, int(GameObjectFactory::Pending));
     EXPECT_EQ(playerShot->list, int(GameObjectFactory::Live));
     EXPECT_EQ(enemy->list, int(GameObjectFactory::Live));

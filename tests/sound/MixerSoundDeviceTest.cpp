@@ -132,6 +132,29 @@ TEST_F(DiskFixture, OtherRatesChangeSpeedAndPitch)
         double pitch = TestAudio::SoxStat(out, start, c.seconds * 0.5, "", "Rough frequency");
         EXPECT_NEAR(pitch, c.pitch, c.pitch * 0.03) << c.hz;
     }
+
+    // A rate change in mid-play goes on from where the sample was: 0.1 s at the native rate,
+    // then the remaining 0.3 s twice as fast.
+    std::string out = NextOutput();
+    {
+        MixerSoundDevice device;
+        ASSERT_TRUE(device.Init(44100, 32));
+        SoundSample* sample = device.LoadSample(0, wav);
+        device.SetVolume(7, 255);
+        device.PlaySound(7, sample);
+        Wait(0.1);
+        device.SetFrequency(7, 88200);
+        Wait(0.5);
+        device.Close();
+    }
+    std::vector<int16_t> mixed = TestAudio::ReadRaw(out);
+    long first = TestAudio::FirstSoundFrame(mixed);
+    ASSERT_GE(first, 0);
+    long last = first;
+    for (size_t i = size_t(first) * 2; i < mixed.size(); ++i)
+        if (mixed[i] != 0)
+            last = long(i / 2);
+    EXPECT_NEAR(double(last - first) / 44100.0, 0.25, 0.05);
 }
 
 TEST_F(DiskFixture, PausedChannelsHoldTheirPlace)

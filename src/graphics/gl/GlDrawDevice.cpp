@@ -25,6 +25,7 @@ namespace
 
 const char* const fontPath = "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf";
 constexpr int maxBatchQuads = 4096;
+constexpr int ringVertices = maxBatchQuads * 4 * 4;
 constexpr size_t textCacheLimit = 256;
 
 // Per vertex: position, texture coordinates, the quad's world-view-projection and colour, so
@@ -35,6 +36,7 @@ struct BatchVertex
     float u, v;
     float wvp[16];
     float color[4];
+    float rect[4];
 };
 
 enum Attribute : GLuint
@@ -43,14 +45,25 @@ enum Attribute : GLuint
     AttrTexCoord = 1,
     AttrWvp = 2, // four locations
     AttrColor = 6,
+    AttrRect = 7,
 };
 
-const char* const vertexPrelude = "#version 330 core\n#define main dfEffectMain\n#line 1\n";
+// Small textures share atlas pages so consecutive quads rarely change the bound texture, which
+// is what costs most per draw on software GL. Larger ones get a page of their own.
+constexpr int pageSide = 2048;
+constexpr int ownPageAbove = 512;
+
+const char* const vertexPrelude = "#version 330 core\nin vec4 dfRectIn;\nflat out vec4 "
+                                  "dfRect;\n#define main dfEffectMain\n#line 1\n";
 // Effects compute clip depth from 0 to 1; GL clips from -w to w.
-const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); gl_Position.z = "
-                                   "gl_Position.z * 2.0 - gl_Position.w; }\n";
-const char* const fragmentPrelude = "#version 330 core\nout vec4 fragColor;\nuniform float "
-                                    "dfAlphaRef;\n#define main dfEffectMain\n#line 1\n";
+const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); dfRect = dfRectIn;"
+                                   " gl_Position.z = gl_Position.z * 2.0 - gl_Position.w; }\n";
+// texture0 is the quad's page; sampling it looks inside the quad's rectangle, repeating there.
+const char* const fragmentPrelude =
+    "#version 330 core\nout vec4 fragColor;\nuniform float dfAlphaRef;\nflat in vec4 dfRect;\n"
+    "#define texture0 dfPage\n"
+    "#define texture(s, uv) textureLod(s, dfRect.xy + fract(uv) * dfRect.zw, 0.0)\n"
+    "#define main dfEffectMain\n#line 1\n";
 // The alpha test on the 8-bit alpha the blender would see.
 const char* const fragmentPostlude =
     "\n#undef main\nvoid main() { dfEffectMain();"
@@ -96,10 +109,20 @@ out vec4 fragColor;
 void main() { fragColor = vec4(textColor.rgb, textColor.a * texture(glyphs, texCoord).a); }
 )";
 
+struct AtlasPage
+{
+    GLuint id = 0;
+    int width = 0, height = 0;
+    bool shared = false;
+    int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    int users = 0;
+};
+
 class GlTexture : public Texture
 {
 public:
-    GLuint id = 0;
+    AtlasPage* page = nullptr;
+    float rect[4] = {0, 0, 1, 1};
 };
 
 class GlFont : public Font
@@ -156,6 +179,7 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment, bool 
     {
         glBindAttribLocation(program, AttrWvp, "WorldViewProj");
         glBindAttribLocation(program, AttrColor, "color");
+        glBindAttribLocation(program, AttrRect, "dfRectIn");
     }
     glBindFragDataLocation(program, 0, "fragColor");
     glLinkProgram(program);
@@ -210,8 +234,23 @@ struct GlDrawDevice::State
     GLuint textVao = 0, textVbo = 0;
     GLuint fallbackProgram = 0, textProgram = 0;
     GLint textTargetSize = -1, textColor = -1, textGlyphs = -1;
-    GLuint whiteTexture = 0;
+    GlTexture* white = nullptr;
+    std::vector<std::unique_ptr<AtlasPage>> pages;
     std::map<GLuint, GLint> alphaRefLocation;
+    std::map<GLuint, float> alphaRefSet;
+
+    // GL state as last set by the batch path; anything else that touches GL drops it.
+    struct Applied
+    {
+        bool valid = false;
+        GLuint program = 0;
+        GLuint texture = 0;
+        int blend = -1;
+        int depth = -1;
+        GLenum src = 0, dst = 0;
+    };
+    Applied applied;
+    GLint ringUsed = 0;
 
     unsigned states[9] = {};
 
@@ -226,6 +265,7 @@ struct GlDrawDevice::State
     GLuint texture = 0;
     float wvp[16] = {};
     float color[4] = {};
+    float rect[4] = {};
     bool havePass = false;
 };
 
@@ -241,8 +281,10 @@ GlDrawDevice::~GlDrawDevice()
     if (s->context)
     {
         SDL_GL_MakeCurrent(s->window, s->context);
-        GLuint textures[] = {s->colorTexture, s->whiteTexture};
-        glDeleteTextures(2, textures);
+        glDeleteTextures(1, &s->colorTexture);
+        for (auto& page : s->pages)
+            glDeleteTextures(1, &page->id);
+        delete s->white;
         glDeleteRenderbuffers(1, &s->depthBuffer);
         glDeleteFramebuffers(1, &s->framebuffer);
         GLuint buffers[] = {s->vbo, s->ibo, s->textVbo};
@@ -282,7 +324,7 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     glBindVertexArray(s->vao);
     glGenBuffers(1, &s->vbo);
     glBindBuffer(GL_ARRAY_BUFFER, s->vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * 4 * maxBatchQuads), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
                  GL_STREAM_DRAW);
     GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(AttrPosition);
@@ -300,6 +342,9 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     glEnableVertexAttribArray(AttrColor);
     glVertexAttribPointer(AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
                           (void*)offsetof(BatchVertex, color));
+    glEnableVertexAttribArray(AttrRect);
+    glVertexAttribPointer(AttrRect, 4, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, rect));
     std::vector<GLuint> indices(size_t(maxBatchQuads) * 6);
     for (GLuint q = 0; q < GLuint(maxBatchQuads); ++q)
     {
@@ -342,12 +387,12 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     s->textGlyphs = glGetUniformLocation(s->textProgram, "glyphs");
 
     const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &s->whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, s->whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    s->white = static_cast<GlTexture*>(CreateTextureFromPixels(white, 1, 1));
+    if (!s->white)
+    {
+        error = "textures cannot be made";
+        return false;
+    }
 
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -362,6 +407,7 @@ bool GlDrawDevice::Reset(const PresentParameters& parameters)
 {
     SDL_GL_MakeCurrent(s->window, s->context);
     EndScene();
+    s->applied.valid = false;
     int w = std::max(1, std::min(parameters.backBufferWidth, ImageFile::maxSide));
     int h = std::max(1, std::min(parameters.backBufferHeight, ImageFile::maxSide));
     if (w == s->backWidth && h == s->backHeight)
@@ -392,6 +438,7 @@ void GlDrawDevice::SetRenderState(RenderState state, unsigned value)
 void GlDrawDevice::Clear(unsigned argb, float depth, unsigned)
 {
     EndScene();
+    s->applied.valid = false;
     glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
     glViewport(0, 0, s->backWidth, s->backHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -416,40 +463,87 @@ void GlDrawDevice::EndScene()
     if (st.batch.empty())
         return;
     const unsigned* rs = st.batchStates;
-    glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
-    glUseProgram(st.batchProgram);
+    // Only what changed goes to GL: redundant state makes the driver revalidate every draw.
+    State::Applied& a = st.applied;
+    if (!a.valid)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, st.framebuffer);
+        glViewport(0, 0, st.backWidth, st.backHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(st.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+        a = State::Applied();
+        a.valid = true;
+    }
+    if (a.program != st.batchProgram)
+    {
+        glUseProgram(st.batchProgram);
+        a.program = st.batchProgram;
+    }
+    float reference = rs[int(RenderState::AlphaTestEnable)]
+                          ? float(rs[int(RenderState::AlphaRef)] & 0xFF)
+                          : -1.0f;
     auto ref = st.alphaRefLocation.find(st.batchProgram);
     if (ref != st.alphaRefLocation.end() && ref->second >= 0)
-        glUniform1f(ref->second, rs[int(RenderState::AlphaTestEnable)]
-                                     ? float(rs[int(RenderState::AlphaRef)] & 0xFF)
-                                     : -1.0f);
-    if (rs[int(RenderState::AlphaBlendEnable)])
     {
-        glEnable(GL_BLEND);
-        glBlendFunc(BlendFactor(rs[int(RenderState::SrcBlend)]),
-                    BlendFactor(rs[int(RenderState::DestBlend)]));
+        auto last = st.alphaRefSet.find(st.batchProgram);
+        if (last == st.alphaRefSet.end() || last->second != reference)
+        {
+            glUniform1f(ref->second, reference);
+            st.alphaRefSet[st.batchProgram] = reference;
+        }
     }
-    else
-        glDisable(GL_BLEND);
-    if (rs[int(RenderState::ZEnable)])
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, st.batchTexture);
-    glBindVertexArray(st.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * 4 * maxBatchQuads), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(st.batch.size() * sizeof(BatchVertex)),
-                    st.batch.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(st.batch.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    int blend = rs[int(RenderState::AlphaBlendEnable)] ? 1 : 0;
+    if (a.blend != blend)
+    {
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        a.blend = blend;
+    }
+    GLenum src = BlendFactor(rs[int(RenderState::SrcBlend)]);
+    GLenum dst = BlendFactor(rs[int(RenderState::DestBlend)]);
+    if (blend && (a.src != src || a.dst != dst))
+    {
+        glBlendFunc(src, dst);
+        a.src = src;
+        a.dst = dst;
+    }
+    int depth = rs[int(RenderState::ZEnable)] ? 1 : 0;
+    if (a.depth != depth)
+    {
+        if (depth)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        a.depth = depth;
+    }
+    if (a.texture != st.batchTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, st.batchTexture);
+        a.texture = st.batchTexture;
+    }
+    // Batches go one after another into one big buffer, which is renewed only when full.
+    GLsizei count = GLsizei(st.batch.size());
+    if (st.ringUsed + count > ringVertices)
+    {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * ringVertices), nullptr,
+                     GL_STREAM_DRAW);
+        st.ringUsed = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(size_t(st.ringUsed) * sizeof(BatchVertex)),
+                    GLsizeiptr(size_t(count) * sizeof(BatchVertex)), st.batch.data());
+    glDrawElementsBaseVertex(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_INT, nullptr, st.ringUsed);
+    st.ringUsed += count;
     st.batch.clear();
 }
 
 bool GlDrawDevice::Present()
 {
     EndScene();
+    s->applied.valid = false;
     if (s->ownsWindow)
     {
         glFlush();
@@ -511,33 +605,110 @@ void GlDrawDevice::DrawQuad()
         v.x = q.x, v.y = q.y, v.z = q.z, v.u = q.u, v.v = q.v;
         std::memcpy(v.wvp, st.wvp, sizeof(v.wvp));
         std::memcpy(v.color, st.color, sizeof(v.color));
+        std::memcpy(v.rect, st.rect, sizeof(v.rect));
         st.batch.push_back(v);
     }
 }
 
 Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int width, int height)
 {
-    if (width <= 0 || height <= 0)
+    s->applied.valid = false;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize)
         return nullptr;
     SDL_GL_MakeCurrent(s->window, s->context);
+    auto newPage = [&](int w, int h, bool shared)
+    {
+        auto page = std::make_unique<AtlasPage>();
+        page->width = w;
+        page->height = h;
+        page->shared = shared;
+        glGenTextures(1, &page->id);
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        s->pages.push_back(std::move(page));
+        return s->pages.back().get();
+    };
+
+    AtlasPage* page = nullptr;
+    int x = 0, y = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width > ownPageAbove || height > ownPageAbove)
+    {
+        page = newPage(width, height, false);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    else
+    {
+        // Shelf packing with a one-texel border copied from the edges, so rounding at a
+        // rectangle's edge never picks up a neighbour.
+        int w = width + 2, h = height + 2;
+        for (auto& candidate : s->pages)
+        {
+            AtlasPage& p = *candidate;
+            if (!p.shared)
+                continue;
+            int shelfY = p.shelfY, shelfHeight = p.shelfHeight, cursorX = p.cursorX;
+            if (cursorX + w > p.width)
+            {
+                shelfY += shelfHeight;
+                shelfHeight = 0;
+                cursorX = 0;
+            }
+            if (shelfY + h > p.height)
+                continue;
+            p.shelfY = shelfY;
+            p.cursorX = cursorX;
+            p.shelfHeight = std::max(shelfHeight, h);
+            page = &p;
+            break;
+        }
+        if (!page)
+        {
+            page = newPage(pageSide, pageSide, true);
+            page->shelfHeight = h;
+        }
+        x = page->cursorX + 1;
+        y = page->shelfY + 1;
+        page->cursorX += w;
+        std::vector<unsigned char> padded(size_t(w) * size_t(h) * 4);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+            {
+                int sx = std::min(std::max(px - 1, 0), width - 1);
+                int sy = std::min(std::max(py - 1, 0), height - 1);
+                std::memcpy(&padded[(size_t(py) * size_t(w) + size_t(px)) * 4],
+                            &rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4], 4);
+            }
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        padded.data());
+    }
+    if (glGetError() != GL_NO_ERROR)
+    {
+        // A failed upload wastes its region; a page made for it alone goes again.
+        if (!page->shared && page->users == 0)
+        {
+            glDeleteTextures(1, &page->id);
+            s->pages.pop_back();
+        }
+        return nullptr;
+    }
+    ++page->users;
     auto* texture = new GlTexture();
     texture->width = width;
     texture->height = height;
-    glGenTextures(1, &texture->id);
-    glBindTexture(GL_TEXTURE_2D, texture->id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (glGetError() != GL_NO_ERROR)
-    {
-        glDeleteTextures(1, &texture->id);
-        delete texture;
-        return nullptr;
-    }
+    texture->page = page;
+    texture->rect[0] = float(x) / float(page->width);
+    texture->rect[1] = float(y) / float(page->height);
+    texture->rect[2] = float(width) / float(page->width);
+    texture->rect[3] = float(height) / float(page->height);
     return texture;
 }
 
@@ -546,10 +717,6 @@ Texture* GlDrawDevice::CreateTextureFromFile(const std::string& path, unsigned c
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     if (!ImageFile::Load(path, colorKey, pixels, width, height))
-        return nullptr;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > maxSize || height > maxSize)
         return nullptr;
     Texture* texture = CreateTextureFromPixels(pixels.data(), width, height);
     if (texture)
@@ -563,14 +730,26 @@ void GlDrawDevice::ReleaseTexture(Texture* texture)
     if (!gl)
         return;
     EndScene();
-    if (s->batchTexture == gl->id)
-        s->batchTexture = 0;
-    glDeleteTextures(1, &gl->id);
+    s->applied.valid = false;
+    AtlasPage* page = gl->page;
     delete gl;
+    if (!page || --page->users > 0)
+        return;
+    // Regions are not reused, so an emptied page goes as a whole.
+    if (s->batchTexture == page->id)
+        s->batchTexture = 0;
+    glDeleteTextures(1, &page->id);
+    for (auto it = s->pages.begin(); it != s->pages.end(); ++it)
+        if (it->get() == page)
+        {
+            s->pages.erase(it);
+            break;
+        }
 }
 
 bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
 {
+    s->applied.valid = false;
     SDL_GL_MakeCurrent(s->window, s->context);
     std::vector<GLuint> made;
     for (Effect::Technique& technique : effect.techniques)
@@ -591,7 +770,7 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
             }
             made.push_back(program);
             glUseProgram(program);
-            GLint sampler = glGetUniformLocation(program, "texture0");
+            GLint sampler = glGetUniformLocation(program, "dfPage");
             if (sampler >= 0)
                 glUniform1i(sampler, 0);
             s->alphaRefLocation[program] = glGetUniformLocation(program, "dfAlphaRef");
@@ -603,6 +782,7 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
 void GlDrawDevice::ReleaseEffect(Effect& effect)
 {
     EndScene();
+    s->applied.valid = false;
     for (Effect::Technique& technique : effect.techniques)
         for (Effect::Pass& pass : technique.passes)
         {
@@ -611,11 +791,21 @@ void GlDrawDevice::ReleaseEffect(Effect& effect)
             {
                 glDeleteProgram(program);
                 s->alphaRefLocation.erase(program);
+                s->alphaRefSet.erase(program);
                 if (s->program == program)
                     s->program = 0;
             }
             pass.handle = nullptr;
         }
+}
+
+// A null texture samples opaque white, so untextured quads show their tint.
+static void SelectTexture(GLuint& page, float rect[4], const GlTexture* texture,
+                          const GlTexture* white)
+{
+    const GlTexture* use = texture ? texture : white;
+    page = use->page->id;
+    std::memcpy(rect, use->rect, sizeof(use->rect));
 }
 
 void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
@@ -624,8 +814,7 @@ void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
     if (!technique || pass >= technique->passes.size())
         return;
     s->program = GLuint(reinterpret_cast<uintptr_t>(technique->passes[pass].handle));
-    const GlTexture* texture = static_cast<const GlTexture*>(effect.texture0);
-    s->texture = texture ? texture->id : s->whiteTexture;
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(effect.texture0), s->white);
     std::memcpy(s->wvp, effect.worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, effect.color, sizeof(s->color));
     s->havePass = true;
@@ -635,8 +824,7 @@ void GlDrawDevice::ApplyFallback(const Matrix4& worldViewProj, Texture* texture,
                                  const float color[4])
 {
     s->program = s->fallbackProgram;
-    const GlTexture* gl = static_cast<const GlTexture*>(texture);
-    s->texture = gl ? gl->id : s->whiteTexture;
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(texture), s->white);
     std::memcpy(s->wvp, worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, color, sizeof(s->color));
     s->havePass = true;
@@ -670,6 +858,7 @@ Font* GlDrawDevice::CreateFont(int height, int weight, const std::string& face)
 
 void GlDrawDevice::ReleaseFont(Font* font)
 {
+    s->applied.valid = false;
     auto* gl = static_cast<GlFont*>(font);
     if (!gl)
         return;
@@ -687,6 +876,7 @@ void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int t
     if (!gl || !gl->ttf || right <= left || bottom <= top)
         return;
     EndScene();
+    s->applied.valid = false;
     State& st = *s;
 
     // One cached texture per distinct line; the least recently used go first.
@@ -820,6 +1010,7 @@ void GlDrawDevice::SetOutputSize(int width, int height)
 bool GlDrawDevice::ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height)
 {
     EndScene();
+    s->applied.valid = false;
     width = s->backWidth;
     height = s->backHeight;
     std::vector<unsigned char> upsideDown(size_t(width) * size_t(height) * 4);
@@ -832,6 +1023,12 @@ bool GlDrawDevice::ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, 
         std::memcpy(rgba.data() + size_t(y) * row, upsideDown.data() + size_t(height - 1 - y) * row,
                     row);
     return glGetError() == GL_NO_ERROR;
+}
+
+void GlDrawDevice::Finish()
+{
+    EndScene();
+    glFinish();
 }
 
 void GlDrawDevice::Sleep(int milliseconds)

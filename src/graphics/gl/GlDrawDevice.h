@@ -54,6 +54,7 @@ public:
     void SetOutputSize(int width, int height) override;
     bool ReadBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height) override;
     void Sleep(int milliseconds) override;
+    void Finish() override;
 
     // Texture made from raw top-down RGBA (tests and generated images).
     Texture* CreateTextureFromPixels(const unsigned char* rgba, int width, int height);
