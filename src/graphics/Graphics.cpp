@@ -16,7 +16,6 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
-#include "particles/ParticleSystem.h"
 #include "physics/Physics.h"
 #include "platform/DebugUi.h"
 #include "platform/IWindowBackend.h"
@@ -161,8 +160,6 @@ Graphics::Graphics()
 {
     gGraphics = this;
     Sprite::RegisterKeyword();
-    ParticleSystem::textureLookup = [](const char* path)
-    { return gGraphics ? gGraphics->GetTexture(path) : nullptr; };
     animations = new AnimationLibrary();
     screenText = new ScreenText();
 }
@@ -796,14 +793,6 @@ static Sprite* ShipSprite(Body* body)
                                          : nullptr;
 }
 
-// One particle, unrotated, through the basic effect.
-static void DrawParticle(void* texture, const ParticleSystem::Quad& quad)
-{
-    gGraphics->DrawQuad(gGraphics->staticQuad,
-                        WorldMatrix(quad.width, quad.height, 0.0f, quad.x, quad.y, quad.depth),
-                        static_cast<Texture*>(texture), quad.color);
-}
-
 void Graphics::DrawWorld()
 {
     SetupCamera();
@@ -865,11 +854,10 @@ void Graphics::DrawWorld()
         }
     }
 
-    if (gParticles && !gParticles->emitters.empty())
+    if (drawParticles && hasParticles && hasParticles())
     {
         device->SetRenderState(RenderState::DestBlend, RenderValue::BlendOne);
-        for (const auto& emitter : gParticles->emitters)
-            ParticleSystem::DrawEmitter(*emitter, DrawParticle, emitter->texture);
+        drawParticles(device, effects[0]);
         device->SetRenderState(RenderState::DestBlend, RenderValue::BlendInvSrcAlpha);
     }
 

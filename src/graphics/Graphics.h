@@ -137,6 +137,10 @@ public:
     AnimationLibrary* animations = nullptr;
     Camera* currentCamera = nullptr;
 
+    // The particle system plugs its drawing in here; particles are skipped while these are null.
+    bool (*hasParticles)() = nullptr;
+    void (*drawParticles)(IDrawDevice* device, Effect* effect) = nullptr;
+
     // Quads drawn in the last rendered frame (the simulator's "draws").
     int drawsThisFrame = 0;
     // Owns the font; created with the system so texts can be added before the device exists.
