@@ -250,5 +250,34 @@ TEST_F(Control, EscapeDoesNothingInTheMenu)
     EXPECT_FALSE(gPhysics->paused);
 }
 
+TEST_F(Control, PadFiresOnTriggerAboveFiveAndPausesOnStart)
+{
+    Body* ship = MakeShip(3, 0, 0, 0.1f, 1, 0, 50);
+    platform.SetPadConnected(true);
+    ship->boss_counter = 1.0f;
+    platform.SetTriggers(0, 5);
+    Steer();
+    EXPECT_TRUE(Bullets(5).empty());
+    platform.SetTriggers(0, 6);
+    Steer();
+    EXPECT_EQ(Bullets(5).size(), 1u);
+    EXPECT_FLOAT_EQ(Record(ship)->rage, 50.0f);
+
+    // B is the rage button.
+    platform.SetTriggers(0, 0);
+    platform.SetPadButton(PAD_B, true);
+    ship->boss_counter = 1.0f;
+    Steer();
+    EXPECT_EQ(Bullets(5).size(), 3u);
+    EXPECT_FLOAT_EQ(Record(ship)->rage, 48.0f);
+    platform.SetPadButton(PAD_B, false);
+    Steer();
+
+    gPhysics->pauseCooldown = -1.0f;
+    platform.SetPadButton(PAD_START, true);
+    Steer();
+    EXPECT_TRUE(gPhysics->paused);
+}
+
 } // namespace
 } // namespace Frame
