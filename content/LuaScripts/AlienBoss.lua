@@ -1,7 +1,7 @@
 -- Alien boss (the dragon). Enters from above (spawn it at 0, 420) and has five phases,
 -- one per 200 points of damage; ChangeState moves it on and resets counter. Only one
 -- exists at a time, so its estimated position and total time live in globals here.
-if boss_counter >= 4.9 and counter < 0.05 and timer == 5 then
+if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 5) then
   bossX = 0
   bossY = 420
   bossTime = 0

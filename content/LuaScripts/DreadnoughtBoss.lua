@@ -2,7 +2,7 @@
 -- and has four phases, one per 200 points of damage; ChangeState moves it on and resets
 -- counter. Only one boss of this kind exists at a time, so its estimated position and
 -- total time live in globals of this script.
-if boss_counter >= 4.9 and counter < 0.05 and timer == 6 then
+if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 6) then
   bossX = 0
   bossY = 420
   bossTime = 0

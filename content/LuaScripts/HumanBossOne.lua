@@ -1,7 +1,7 @@
 -- The dreadnought battleship, second encounter: the same hull as DreadnoughtBoss with
 -- a harder set of four phases. Spawn it at (0, 420). Position and total time are kept
 -- in globals of this script (only one such boss exists at a time).
-if boss_counter >= 4.9 and counter < 0.05 and timer == 6 then
+if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 6) then
   bossX = 0
   bossY = 420
   bossTime = 0

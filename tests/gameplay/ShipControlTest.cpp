@@ -4,6 +4,8 @@
 #include "gameplay/ShipControl.h"
 #include "menus/MainMenu.h"
 #include "platform/KeyCodes.h"
+#include "sound/RecordingSoundDevice.h"
+#include "sound/SoundManager.h"
 
 namespace Frame
 {
@@ -200,6 +202,12 @@ TEST_F(Control, EscapeTogglesPauseEveryCooldown)
     EXPECT_EQ(gMainMenu->mode, 6);
     EXPECT_TRUE(gLogic->cursorVisible);
     EXPECT_FLOAT_EQ(gPhysics->pauseCooldown, 0.2f);
+    // The effect channels stop (the music channels are the sound manager's own business).
+    auto* sound = static_cast<RecordingSoundDevice*>(gSound->Device());
+    ASSERT_NE(sound, nullptr);
+    ASSERT_EQ(sound->channels.size(), 32u);
+    EXPECT_TRUE(sound->channels[2].paused);
+    EXPECT_TRUE(sound->channels[31].paused);
     // Held: toggles again once the 0.2-second cooldown has run out.
     int frames = 0;
     while (gPhysics->paused && frames < 50)
@@ -210,6 +218,8 @@ TEST_F(Control, EscapeTogglesPauseEveryCooldown)
     EXPECT_EQ(frames, 13);
     EXPECT_EQ(gMainMenu->mode, 5);
     EXPECT_FALSE(gLogic->cursorVisible);
+    EXPECT_FALSE(sound->channels[2].paused);
+    EXPECT_FALSE(sound->channels[31].paused);
 }
 
 TEST_F(Control, PausedShipFiresNothing)
