@@ -2,6 +2,9 @@
 #include "engine/ISystem.h"
 #include "engine/Message.h"
 #include "gameplay/GameLogic.h"
+#include "graphics/Effect.h"
+#include "graphics/Graphics.h"
+#include "graphics/RecordingDevice.h"
 #include "levels/GameStateManager.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -111,32 +114,60 @@ void BM_CollisionPass(benchmark::State& state)
 }
 BENCHMARK(BM_CollisionPass)->Unit(benchmark::kMicrosecond);
 
+// The recording device without its log: what is left is the particle code itself.
+class CountingDevice : public RecordingDevice
+{
+public:
+    void DrawQuad() override { ++drawCount; }
+    void ApplyPass(const Effect&, unsigned) override {}
+};
+
 void BM_ParticleUpdateAndDraw(benchmark::State& state)
 {
+    GameObjectFactory factory;
+    GameStateManager states;
     Physics physics;
+    GameLogic logic;
+    Graphics graphics;
+    CountingDevice* device = new CountingDevice();
+    graphics.device = device;
+    graphics.Initialize();
+    graphics.SetupCamera();
+    // One technique with one pass, as the basic effect has.
+    Effect effect;
+    std::string error;
+    effect.Parse("@technique Technique0\n@pass P0\n@vertex\nv\n@fragment\nf\n@end\n", error);
+    effect.device = device;
     ParticleSystem system;
     system.Initialize();
     std::srand(2);
-    auto sink = [](void* context, const ParticleSystem::Quad& quad)
-    { *static_cast<float*>(context) += quad.x + quad.color[3]; };
-    float checksum = 0;
-    for (auto _ : state)
+    // 10 000 live particles: wormholes of 500 (none dead at birth) and bursts whose tenth
+    // dead at birth is made up by a larger count. Lives of seconds to minutes, so refilling
+    // every 100 passes (1.6 s) keeps the count.
+    auto refill = [&system]
     {
-        state.PauseTiming();
         system.emitters.clear();
-        // 10 000 live particles: ten bursts and ten wormholes of 500, long-lived.
         for (int i = 0; i < 10; ++i)
         {
-            system.EmitColorBurst(500, 4, 0, 0, 3, 50, 1, 1, 1, 1, 1, 0, 0, 0);
             system.EmitWormhole(500, 4, 0, 0, 0.5f, 50, 1, 1, 1, 1, 0, 0, 1, 0);
+            system.EmitColorBurst(556, 4, 0, 0, 3, 100, 1, 1, 1, 1, 1, 0, 0, 0);
         }
-        state.ResumeTiming();
+    };
+    refill();
+    int passes = 0;
+    for (auto _ : state)
+    {
+        if (++passes % 100 == 0)
+        {
+            state.PauseTiming();
+            refill();
+            state.ResumeTiming();
+        }
         system.Update(0.016f);
-        for (const auto& emitter : system.emitters)
-            ParticleSystem::DrawEmitter(*emitter, sink, &checksum);
+        ParticleSystem::DrawAll(device, &effect);
     }
-    benchmark::DoNotOptimize(checksum);
     state.counters["liveParticles"] = system.LiveParticles();
+    state.counters["drawsPerPass"] = double(device->drawCount) / double(state.iterations());
 }
 BENCHMARK(BM_ParticleUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 

@@ -854,7 +854,7 @@ void Graphics::DrawWorld()
         }
     }
 
-    if (drawParticles && (!hasParticles || hasParticles()))
+    if (drawParticles && hasParticles && hasParticles())
     {
         device->SetRenderState(RenderState::DestBlend, RenderValue::BlendOne);
         drawParticles(device, effects[0]);

@@ -1,18 +1,451 @@
 #include "menus/MainMenu.h"
 
+#include "engine/Engine.h"
+#include "engine/MessageQuit.h"
+#include "gameplay/GameLogic.h"
+#include "graphics/Graphics.h"
+#include "levels/GameStateManager.h"
+#include "menus/MenuInput.h"
+#include "menus/MenuLoader.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "physics/Physics.h"
+#include "platform/PadState.h"
+#include "platform/WindowsSystem.h"
+#include "sound/SoundManager.h"
+
+#include <unordered_set>
+
 namespace Frame
 {
 
 MainMenu* gMainMenu = nullptr;
 
+namespace
+{
+
+constexpr float dimmed = 0.9f;
+constexpr float highlightShift = 0.1f;
+
+void RequestState(int state)
+{
+    if (gStates)
+        gStates->SetState(state);
+}
+
+void SetPaused(bool paused)
+{
+    if (gPhysics)
+        gPhysics->paused = paused;
+}
+
+void HideCursor()
+{
+    if (gLogic)
+        gLogic->cursorVisible = false;
+}
+
+void Quit()
+{
+    MessageQuit quit;
+    if (gEngine)
+        gEngine->Broadcast(&quit);
+}
+
+// Switches the display to the chosen presentation and the resolution of the entry's first
+// selector.
+void Apply(MenuEntry* owner)
+{
+    if (gGraphics)
+    {
+        if (gGraphics->fullScreen)
+            gGraphics->EnterFullScreen();
+        else
+            gGraphics->LeaveFullScreen();
+    }
+    if (!owner || owner->selectors.empty() || !gWindows)
+        return;
+    const MenuButton& selector = owner->selectors.front();
+    size_t index = size_t(selector.index);
+    if (selector.index >= 0 && index < selector.widths.size() && index < selector.heights.size())
+        gWindows->SetResolution(selector.widths[index], selector.heights[index]);
+}
+
+int Clamp(int value, size_t count)
+{
+    return value < 0 || size_t(value) >= count ? 0 : value;
+}
+
+} // namespace
+
 MainMenu::~MainMenu()
 {
+    // The factory may be gone already: drop the records without touching the sprites.
     if (gMainMenu == this)
         gMainMenu = nullptr;
 }
 
-void MainMenu::Initialize() { gMainMenu = this; }
+void MainMenu::Initialize()
+{
+    gMainMenu = this;
+}
 
-void MainMenu::Update(float) {}
+template <class Visit> void MainMenu::ForEachSprite(Visit&& visit)
+{
+    for (MenuSprite& decoration : decorations)
+        visit(decoration);
+    for (MenuEntry& entry : entries)
+        entry.ForEachSprite(visit);
+    for (MenuButton& button : buttons)
+        button.ForEachSprite(visit);
+}
+
+bool MainMenu::DropDeadSprites()
+{
+    int held = 0;
+    ForEachSprite([&held](MenuSprite& sprite) { held += sprite.HoldsObject(); });
+    if (held == 0 || !gFactory)
+        return false;
+    std::unordered_set<const GameObject*> live;
+    live.reserve(size_t(gFactory->liveObjects.count));
+    for (GameObject* object = gFactory->liveObjects.oldest; object; object = object->newer)
+        live.insert(object);
+    int kept = 0;
+    ForEachSprite([&](MenuSprite& sprite) { kept += sprite.Refresh(live); });
+    return kept == 0;
+}
+
+void MainMenu::Update(float dt)
+{
+    if (gStates && (gStates->changePending || !gStates->settled))
+        return;
+
+    if (DropDeadSprites())
+    {
+        // A state load destroyed the menu's objects. The menu of the menu state builds itself
+        // again (its own reload); anywhere else the menu is gone.
+        ClearMenu();
+        if (mode == currentMode)
+        {
+            bool menuState = !gStates || gStates->currentState == GameState::MainMenu;
+            if (menuState && (currentMode == FirstMenu || currentMode == Options))
+                currentMode = None;
+            else
+                mode = currentMode = None;
+        }
+    }
+
+    if (mode != currentMode)
+    {
+        EnterMode(mode);
+        currentMode = mode;
+    }
+    if (currentMode == None)
+        return;
+
+    bool wasBusy = menuBusy;
+    if (!entries.empty())
+    {
+        current = Clamp(current, entries.size());
+        target = Clamp(target, entries.size());
+        int before = mode;
+        EntryStep(entries[size_t(current)], current, int(entries.size()), navEnabled, target, dt);
+        if (mode != before)
+        {
+            ClearMenu();
+            return;
+        }
+        target = Clamp(target, entries.size());
+        if (current != target)
+        {
+            entries[size_t(target)].Activate(true);
+            entries[size_t(current)].Activate(false);
+            current = target;
+        }
+        // The click that moved the selection has been taken; the next one may choose.
+        if (wasBusy)
+            menuBusy = false;
+        for (size_t i = 0; i < entries.size(); ++i)
+            LayoutStep(entries[i], int(i), target, navEnabled, current);
+    }
+    for (size_t k = 0; k < buttons.size(); ++k)
+        ButtonStep(buttons, k, entries.empty() ? nullptr : &entries.front(), dt);
+}
+
+void MainMenu::EnterMode(int newMode)
+{
+    ClearMenu();
+    switch (newMode)
+    {
+    case FirstMenu:
+        LoadMenu("FirstMenu.txt");
+        SetPaused(false);
+        break;
+    case Options:
+        LoadMenu("OptionsMenu.txt");
+        break;
+    case Restart:
+        if (gStates)
+        {
+            gStates->SetState(gStates->currentState);
+            gStates->previousState = 0;
+        }
+        SetPaused(false);
+        HideCursor();
+        break;
+    case Resume:
+        SetPaused(false);
+        // The pause key paused the effect channels; leaving through the menu must free them too.
+        if (gSound)
+            gSound->ResumeEffects();
+        mode = None;
+        HideCursor();
+        break;
+    case Pause:
+        LoadMenu("MainMenuPause.txt");
+        SetPaused(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainMenu::LoadMenu(const std::string& fileName)
+{
+    MenuLoader loader(mode == FirstMenu);
+    loader.LoadMenuFile(fileName, entries, decorations, buttons);
+    navEnabled = true;
+    current = target = 0;
+    menuBusy = false;
+    if (!buttons.empty())
+        buttons.front().sprite.Show(true);
+    if (!entries.empty())
+        entries.front().Activate(true);
+}
+
+void MainMenu::ClearMenu()
+{
+    DropDeadSprites();
+    for (MenuEntry& entry : entries)
+    {
+        entry.Activate(false);
+        entry.sprite.Show(false);
+    }
+    // Panel buttons keep their images: the objects vanish with the next state anyway.
+    for (MenuSprite& decoration : decorations)
+        decoration.Show(false);
+    entries.clear();
+    buttons.clear();
+    decorations.clear();
+}
+
+void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget,
+                         float dt)
+{
+    for (const HighScoreTable& table : entry.highScores)
+        table.Draw();
+
+    bool clicked = MenuInput::Released(0) && MenuInput::MouseOver(entry.sprite);
+    bool chosen = MenuInput::PadPressed(PAD_A) && nav;
+    if ((clicked || chosen) && !menuBusy && entry.sprite.IsVisible() &&
+        (listTarget == index || listTarget == entry.childCurrent))
+    {
+        PerformAction(entry, index, nav);
+        return;
+    }
+
+    for (MenuButton& slider : entry.sliders)
+        slider.StepSlider(dt, false, false);
+
+    if (entry.childFocus && MenuInput::PadPressed(PAD_DPAD_LEFT))
+    {
+        entry.childFocus = false;
+        nav = true;
+    }
+
+    if (!entry.children.empty())
+    {
+        std::vector<MenuEntry>& children = entry.children;
+        if (nav && MenuInput::PadPressed(PAD_DPAD_RIGHT))
+        {
+            entry.childFocus = true;
+            nav = false;
+        }
+        entry.childCurrent = Clamp(entry.childCurrent, children.size());
+        entry.childTarget = Clamp(entry.childTarget, children.size());
+        EntryStep(children[size_t(entry.childCurrent)], entry.childCurrent, int(children.size()),
+                  entry.childFocus, entry.childTarget, dt);
+        entry.childTarget = Clamp(entry.childTarget, children.size());
+        if (entry.childCurrent != entry.childTarget)
+        {
+            children[size_t(entry.childTarget)].Activate(true);
+            children[size_t(entry.childCurrent)].Activate(false);
+            entry.childCurrent = entry.childTarget;
+        }
+        for (size_t j = 0; j < children.size(); ++j)
+            LayoutStep(children[j], int(j), entry.childTarget, entry.childFocus,
+                       entry.childCurrent);
+    }
+
+    for (ScrollView& view : entry.scrollViews)
+        view.Step(dt);
+    for (size_t k = 0; k < entry.buttons.size(); ++k)
+        ButtonStep(entry.buttons, k, &entry, dt);
+    for (MenuButton& selector : entry.selectors)
+        selector.StepSelector(false, false);
+
+    if (menuBusy)
+        return;
+    if (nav && MenuInput::PadPressed(PAD_DPAD_UP) && index > 0)
+        listTarget = index - 1;
+    else if (nav && MenuInput::PadPressed(PAD_DPAD_DOWN) && index < count - 1)
+        listTarget = index + 1;
+}
+
+void MainMenu::LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent)
+{
+    if (!entry.sprite)
+        return;
+    bool over = MenuInput::MouseOver(entry.sprite);
+    entry.sprite.SetX(entry.homeX);
+    entry.sprite.SetColor(dimmed, dimmed, dimmed, 1.0f);
+    if ((index == listTarget && nav) || over)
+    {
+        entry.sprite.SetX(entry.homeX - highlightShift * entry.sprite.Width());
+        entry.sprite.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    if (MenuInput::Held(0) && over)
+        listTarget = index;
+    else if (MenuInput::Released(0) && over && !menuBusy && entry.sprite.IsVisible() &&
+             !(listTarget == index && listTarget == listCurrent))
+    {
+        listTarget = index;
+        menuBusy = true;
+    }
+}
+
+void MainMenu::ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntry* owner, float dt)
+{
+    MenuButton& button = panel[index];
+    if (button.focused)
+    {
+        if (MenuInput::PadPressed(PAD_DPAD_DOWN))
+        {
+            if (index + 1 < panel.size() && !button.stepped)
+            {
+                panel[index + 1].stepped = true;
+                panel[index + 1].focused = true;
+                button.focused = false;
+            }
+        }
+        else if (MenuInput::PadPressed(PAD_DPAD_UP) && index > 0)
+        {
+            panel[index - 1].focused = true;
+            button.focused = false;
+        }
+        if (MenuInput::PadPressed(PAD_B))
+        {
+            button.focused = false;
+            if (owner)
+                owner->childFocus = true;
+        }
+    }
+
+    if (button.type == MenuButton::VolumeSlider)
+        button.StepSlider(dt, button.focused && MenuInput::PadHeld(PAD_DPAD_LEFT),
+                          button.focused && MenuInput::PadHeld(PAD_DPAD_RIGHT));
+    else if (button.type == MenuButton::ResolutionSelector)
+        button.StepSelector(button.focused && MenuInput::PadPressed(PAD_DPAD_LEFT),
+                            button.focused && MenuInput::PadPressed(PAD_DPAD_RIGHT));
+
+    bool over = MenuInput::MouseOver(button.sprite);
+    float shifted = button.homeX - highlightShift * button.sprite.Width();
+    button.sprite.SetX(button.focused || over ? shifted : button.homeX);
+    if (over)
+        button.sprite.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    else
+        button.sprite.SetColor(dimmed, dimmed, dimmed, dimmed);
+    if (button.type == MenuButton::FullScreenToggle)
+        button.altSprite.SetX(button.sprite.X());
+
+    if ((MenuInput::Released(0) && over) || (MenuInput::PadPressed(PAD_A) && button.focused))
+        if (PerformButton(button, owner))
+            return;
+    button.stepped = false;
+}
+
+void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
+{
+    switch (entry.action)
+    {
+    case MenuEntry::StartGame:
+        RequestState(GameState::Level1);
+        mode = None;
+        break;
+    case MenuEntry::Quit:
+        Quit();
+        break;
+    case MenuEntry::SelectLevel:
+        // Only the five levels: a longer list must not start the intro or the end screens.
+        if (index + 1 >= GameState::Level1 && index + 1 <= GameState::Level5)
+        {
+            RequestState(index + 1);
+            mode = None;
+        }
+        break;
+    case MenuEntry::ToMainMenu:
+        mode = FirstMenu;
+        RequestState(GameState::MainMenu);
+        break;
+    case MenuEntry::FocusButtons:
+        if (!entry.buttons.empty())
+            entry.buttons.front().focused = true;
+        nav = false;
+        break;
+    case MenuEntry::Restart:
+        mode = Restart;
+        break;
+    case MenuEntry::Resume:
+        mode = Resume;
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainMenu::PerformButton(MenuButton& button, MenuEntry* owner)
+{
+    switch (button.type)
+    {
+    case MenuButton::StartGame:
+        RequestState(GameState::Level1);
+        return true;
+    case MenuButton::Quit:
+        Quit();
+        return false;
+    case MenuButton::ToMainMenu:
+        RequestState(GameState::MainMenu);
+        mode = FirstMenu;
+        return true;
+    case MenuButton::ToOptions:
+        RequestState(GameState::MainMenu);
+        mode = Options;
+        return true;
+    case MenuButton::Restart:
+        mode = Restart;
+        return true;
+    case MenuButton::Resume:
+        mode = Resume;
+        return true;
+    case MenuButton::FullScreenToggle:
+        button.ToggleFullScreen();
+        return true;
+    case MenuButton::Apply:
+        Apply(owner);
+        return false;
+    default:
+        return false;
+    }
+}
 
 } // namespace Frame

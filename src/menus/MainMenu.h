@@ -1,20 +1,70 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "menus/MenuButton.h"
+#include "menus/MenuEntry.h"
+#include "menus/MenuSprite.h"
+
+#include <string>
+#include <vector>
 
 namespace Frame
 {
 
+// Runs the full-screen menus: the main menu, the options and the in-level pause menu. Each is
+// read from a menu file; the system lays out its images, follows the mouse and the pad and
+// carries out the chosen entry or button.
 class MainMenu : public ISystem
 {
 public:
+    enum Mode
+    {
+        FirstMenu = 1,
+        Options = 2,
+        Restart = 3,
+        Resume = 4,
+        None = 5,
+        Pause = 6,
+    };
+
+    MainMenu() = default;
     ~MainMenu() override;
 
     void Initialize() override;
     void Update(float dt) override;
     std::string GetName() override { return "MainMenu"; }
 
-    int mode = 0;
+    // Appends the menu file's lists and selects the first entry.
+    void LoadMenu(const std::string& fileName);
+    // Drops every record; the objects stay, hidden, until the next state load.
+    void ClearMenu();
+
+    // The requested mode: game logic and the menu's own entries and buttons write it, and
+    // the next Update switches to it.
+    int mode = None;
+    int& requestedMode = mode;
+    int currentMode = None;
+    std::vector<MenuSprite> decorations;
+    std::vector<MenuEntry> entries;
+    std::vector<MenuButton> buttons;
+    bool navEnabled = false;
+    int current = 0;
+    int target = 0;
+    // A click landed on an entry other than the selected one: it selects, and nothing may be
+    // chosen until the selection has moved (the next pass).
+    bool menuBusy = false;
+
+private:
+    void EnterMode(int newMode);
+    void EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget, float dt);
+    void LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent);
+    void ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntry* owner, float dt);
+    void PerformAction(MenuEntry& entry, int index, bool& nav);
+    // True when the effect ends the button's step.
+    bool PerformButton(MenuButton& button, MenuEntry* owner);
+    // Forgets the sprites whose objects were destroyed; true when the menu lost every object.
+    bool DropDeadSprites();
+    template <class Visit> void ForEachSprite(Visit&& visit);
 };
 
 extern MainMenu* gMainMenu;

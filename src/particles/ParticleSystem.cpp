@@ -1,27 +1,41 @@
 #include "particles/ParticleSystem.h"
 
-#include "particles/ParticleEmitter.h"
+#include "graphics/Effect.h"
+#include "graphics/Graphics.h"
+#include "graphics/IDrawDevice.h"
+#include "graphics/Matrix4.h"
 #include "physics/Physics.h"
 
 #include <cmath>
+#include <string>
 
 namespace Frame
 {
 
 ParticleSystem* gParticles = nullptr;
-ParticleSystem::TextureLookup ParticleSystem::textureLookup = nullptr;
 
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::~ParticleSystem()
 {
-    if (gParticles == this)
-        gParticles = nullptr;
+    if (gParticles != this)
+        return;
+    gParticles = nullptr;
+    if (gGraphics && gGraphics->drawParticles == &ParticleSystem::DrawAll)
+    {
+        gGraphics->drawParticles = nullptr;
+        gGraphics->hasParticles = nullptr;
+    }
 }
 
 void ParticleSystem::Initialize()
 {
     gParticles = this;
+    if (gGraphics)
+    {
+        gGraphics->hasParticles = &ParticleSystem::HasEmitters;
+        gGraphics->drawParticles = &ParticleSystem::DrawAll;
+    }
 }
 
 void ParticleSystem::Update(float dt)
@@ -52,8 +66,8 @@ ParticleEmitter* ParticleSystem::Add(int kind, int count, float size, float x, f
 {
     auto emitter =
         std::make_unique<ParticleEmitter>(kind, count, size, x, y, speed, lifetime, start, end);
-    if (textureLookup)
-        emitter->texture = textureLookup("Assets/particle.png");
+    if (gGraphics)
+        emitter->texture = gGraphics->GetTexture("Assets/particle.png");
     emitter->Emit();
     emitters.push_back(std::move(emitter));
     return emitters.back().get();
@@ -86,20 +100,72 @@ ParticleEmitter* ParticleSystem::EmitWormhole(int count, float size, float x, fl
     return Add(ParticleEmitter::Wormhole, count, size, x, y, speed, lifetime, start, end);
 }
 
-void ParticleSystem::DrawEmitter(ParticleEmitter& emitter, QuadSink sink, void* context)
+void ParticleSystem::DrawEmitter(ParticleEmitter& emitter, IDrawDevice* device, Effect* effect)
 {
+    QuadBuffer* quad = gGraphics ? gGraphics->staticQuad : nullptr;
+    if (!device || !quad)
+        return;
+    const Matrix4& viewProjection = gGraphics->viewProjection;
+    // Named once: the effect looks parameters up by name for every particle.
+    static const std::string worldViewProjName("WorldViewProj");
+    static const std::string colorName("color");
+    if (effect)
+        effect->SetTechnique("Technique0");
+    device->SetStreamSource(quad);
+    if (effect)
+        effect->SetTexture("texture0", emitter.texture);
     ParticleEmitter::Particle* ps = emitter.particles.get();
     for (int i = 0; i < emitter.count; ++i)
     {
         ParticleEmitter::Particle& p = ps[i];
         if (!(p.life > 0.0f))
             continue;
+        // Scaling (width, height, 1) times translation (floor x, floor y, -5) times the view:
+        // the products with the zeros of the first two spelled out, same sums in the same
+        // order. Never turned; depth -5 puts them before every sprite drawn deeper.
+        const float fx = std::floor(p.x);
+        const float fy = std::floor(p.y);
+        const float(&v)[4][4] = viewProjection.m;
+        Matrix4 worldViewProj;
+        for (int j = 0; j < 4; ++j)
+        {
+            worldViewProj.m[0][j] = p.width * v[0][j];
+            worldViewProj.m[1][j] = p.height * v[1][j];
+            worldViewProj.m[2][j] = v[2][j];
+            worldViewProj.m[3][j] = fx * v[0][j] + fy * v[1][j] + -5.0f * v[2][j] + v[3][j];
+        }
         for (int c = 0; c < 4; ++c)
             p.color[c] += p.colorStep[c];
-        if (sink)
-            sink(context,
-                 Quad{std::floor(p.x), std::floor(p.y), p.width, p.height, -5.0f, p.color});
+        if (!effect)
+        {
+            device->ApplyFallback(worldViewProj, emitter.texture, p.color);
+            device->DrawQuad();
+            continue;
+        }
+        effect->SetMatrix(worldViewProjName, worldViewProj);
+        const unsigned passes = effect->Begin();
+        effect->SetVector(colorName, p.color);
+        for (unsigned pass = 0; pass < passes; ++pass)
+        {
+            effect->BeginPass(pass);
+            device->DrawQuad();
+            effect->EndPass();
+        }
+        effect->End();
     }
+}
+
+void ParticleSystem::DrawAll(IDrawDevice* device, Effect* effect)
+{
+    if (!gParticles)
+        return;
+    for (const auto& emitter : gParticles->emitters)
+        DrawEmitter(*emitter, device, effect);
+}
+
+bool ParticleSystem::HasEmitters()
+{
+    return gParticles && !gParticles->emitters.empty();
 }
 
 int ParticleSystem::LiveParticles() const

@@ -9,21 +9,13 @@
 namespace Frame
 {
 
-class Texture;
+class Effect;
+class IDrawDevice;
 
 // Short-lived emitters: bursts that fly outward and wormhole swirls that close in on a point.
 class ParticleSystem : public ISystem
 {
 public:
-    // What a draw of one particle needs; the graphics side turns it into a quad.
-    struct Quad
-    {
-        float x, y, width, height, depth;
-        const float* color;
-    };
-    using QuadSink = void (*)(void* context, const Quad& quad);
-    using TextureLookup = Texture* (*)(const char* path);
-
     ParticleSystem();
     ~ParticleSystem() override;
 
@@ -40,14 +32,15 @@ public:
                                   float lifetime, float r, float g, float b, float a, float er,
                                   float eg, float eb, float ea);
 
-    // Steps the colour of every live particle and hands it to `sink` (floored position, depth
-    // -5); the graphics world pass wraps this with its effect and additive blending.
-    static void DrawEmitter(ParticleEmitter& emitter, QuadSink sink, void* context);
+    // One quad per live particle with the basic effect (or the device's plain shading when
+    // the effect is missing); each draw steps the particle's colour. The graphics world pass
+    // calls it through its particle hook with additive blending set.
+    static void DrawEmitter(ParticleEmitter& emitter, IDrawDevice* device, Effect* effect);
+    // Every emitter, in creation order: the graphics hook.
+    static void DrawAll(IDrawDevice* device, Effect* effect);
+    static bool HasEmitters();
 
     int LiveParticles() const;
-
-    // Set by the graphics system so emitters get "Assets/particle.png" without a link to it.
-    static TextureLookup textureLookup;
 
     std::vector<std::unique_ptr<ParticleEmitter>> emitters;
 

@@ -32,6 +32,8 @@ float SafeSize(float value)
 
 Body::~Body()
 {
+    if (gLogic)
+        gLogic->BodyGone(this);
     Explode();
     if (listedIn != Physics::NoList && gPhysics)
         gPhysics->RemoveBody(this, listedIn);

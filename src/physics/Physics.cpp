@@ -8,9 +8,12 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
+#include "physics/BulletColumns.h"
 #include "physics/Geometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Frame
 {
@@ -88,6 +91,14 @@ bool IsDreadnought(const GameObject* owner)
     return owner && (owner->name == "Dreadnought.txt" || owner->name == "DreadnoughtBoss.txt");
 }
 
+bool SameView(const BulletColumns::MainView& a, const BulletColumns::MainView& b)
+{
+    // Bitwise float equality on purpose: an undefined coordinate must count as a change.
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.reach, &b.reach, sizeof a.reach) == 0 && a.side == b.side &&
+           a.box == b.box && a.round == b.round && a.circle == b.circle && a.fuse == b.fuse;
+}
+
 bool IsMeteor(const GameObject* owner)
 {
     return owner && owner->name == "Meteor.txt";
@@ -108,46 +119,23 @@ void Physics::Report(Body* first, Body* second)
     gEngine->Broadcast(&message);
 }
 
-void Physics::Sync(HotBody& entry) const
+void Physics::Broadcast(int eventCode)
 {
-    const Body* b = entry.body;
-    const Transform* t = b->transform;
-    entry.x = t->position.x;
-    entry.y = t->position.y;
-    entry.width = b->width;
-    entry.shiftCooldown = b->shiftCooldown;
-    entry.side = t->side;
-    entry.shape = b->shape;
-    entry.epoch = epoch;
-}
-
-bool Physics::GrowHot()
-{
-    // Bodies only join at the end of the list during a pass, never leave.
-    const size_t before = hot.size();
-    for (Body* b = hotTail ? hotTail->nextBody : bulletList.first; b; b = b->nextBody)
-    {
-        hotTail = b;
-        if (!b->transform)
-            continue;
-        hot.push_back(HotBody{0, 0, 0, 0, 0, 0, b, 0});
-        Sync(hot.back());
-    }
-    return hot.size() > before;
+    if (!gEngine)
+        return;
+    EventMessage message(MessageId::Event, eventCode);
+    gEngine->Broadcast(&message);
 }
 
 void Physics::CollisionPass()
 {
-    // No allocation once the vector has grown to the largest bullet count seen.
     // The collision rules change only the two bodies of a pair (and the ship, a main-list
-    // body read afresh), so after a report the pass re-reads those two; any other broadcast
-    // may reach anything and makes it re-read every entry.
-    hot.clear();
-    hotTail = nullptr;
-    ++epoch;
-    GrowHot();
+    // body read afresh), so after a report the pass re-reads those two and takes in bodies
+    // the handler made; any other broadcast may reach anything and makes it re-read all.
+    columns.Clear();
+    columns.Grow(bulletList);
     bool firstMain = true;
-    for (Body* p = mainList.first; p; p = p->nextBody)
+    for (Body* p = mainList.first; p; p = p->nextBody, firstMain = false)
     {
         Transform* pt = p->transform;
         if (pt)
@@ -182,98 +170,103 @@ void Physics::CollisionPass()
                 }
             }
         }
+        columns.Grow(bulletList);
 
         const bool meteor = IsMeteor(p->owner);
         const float turn = IsDreadnought(p->owner) ? DreadnoughtTurn : 0.0f;
-        // P's side of every pair, re-read whenever a broadcast may have changed it. A box
-        // never takes the round tests, so one pair has at most one report from here.
-        bool isBox = false, isCircle = false, roundTests = false;
-        Vector2 pPos;
-        float pBroad = 0, pHalfW = 0, pHalfH = 0, pCos = 1, pSin = 0, pRadius = 0;
-        int pSide = 0;
-        unsigned pEpoch = epoch - 1;
-        for (size_t j = 0;; ++j)
+        BulletColumns::MainView view{};
+        float halfW = 0, halfH = 0, cosA = 1, sinA = 0;
+        // P as the pair tests see it, re-read after every broadcast.
+        auto load = [&]
         {
-            if (j >= hot.size() && !GrowHot())
-                break;
-            // Growing may move the vector; nothing below grows it, so the reference holds.
-            HotBody& q = hot[j];
-            if (q.epoch != epoch)
-                Sync(q);
-            if (Outside(q.x, 800.0f))
-                DestroyObject(q.body->owner);
-            if (Outside(q.y, 800.0f))
-                DestroyObject(q.body->owner);
+            view.box = pt && p->shape == ShapeKind::Box;
+            view.circle = p->shape == ShapeKind::Circle;
+            view.round = pt && (view.circle || p->shape == ShapeKind::Wormhole) && !meteor;
+            view.fuse = firstMain;
             if (!pt)
-                continue;
-            if (pEpoch != epoch)
-            {
-                isBox = p->shape == ShapeKind::Box;
-                isCircle = p->shape == ShapeKind::Circle;
-                roundTests = (isCircle || p->shape == ShapeKind::Wormhole) && !meteor;
-                pPos = pt->position;
-                pSide = pt->side;
-                pBroad = BroadScale * p->width;
-                pHalfW = p->width / 2.0f;
-                pHalfH = p->height / 2.0f;
-                pRadius = p->width;
-                pCos = std::cos(pt->rotation + turn);
-                pSin = std::sin(pt->rotation + turn);
-                pEpoch = epoch;
-            }
+                return;
+            view.x = pt->position.x;
+            view.y = pt->position.y;
+            view.side = pt->side;
+            view.reach = view.box ? BroadScale * p->width : p->width;
+            halfW = p->width / 2.0f;
+            halfH = p->height / 2.0f;
+            cosA = std::cos(pt->rotation + turn);
+            sinA = std::sin(pt->rotation + turn);
+        };
+        load();
+        columns.Mark(0, view);
 
-            if (pSide == q.side || pSide == 2)
+        for (size_t j = 0; j < columns.Size(); ++j)
+        {
+            // Most entries have nothing to do: skip them eight at a time.
+            while (j + 8 <= columns.Size())
             {
-                bool reported = false;
-                if (isBox)
+                std::uint64_t eight;
+                std::memcpy(&eight, &columns.flag[j], sizeof eight);
+                if (eight)
+                    break;
+                j += 8;
+            }
+            if (j >= columns.Size())
+                break;
+            if (!columns.flag[j])
+                continue;
+            Body* q = columns.body[j];
+            const float qx = columns.x[j], qy = columns.y[j], qw = columns.width[j];
+            if (Outside(qx, 800.0f))
+                DestroyObject(q->owner);
+            if (Outside(qy, 800.0f))
+                DestroyObject(q->owner);
+
+            bool reported = false;
+            if (pt && (view.side == columns.side[j] || view.side == 2))
+            {
+                const Vector2 pPos(view.x, view.y);
+                const Vector2 qPos(qx, qy);
+                const int shape = columns.shape[j];
+                if (view.box)
                 {
-                    const Vector2 qPos(q.x, q.y);
-                    if (q.shape == ShapeKind::Bullet || q.shape == ShapeKind::Landmine)
-                    {
-                        if (CirclesOverlap(pPos, pBroad, qPos, q.width) &&
-                            CircleTurnedBoxOverlap(qPos, q.width, pPos, pHalfH, pHalfW, pCos, pSin))
-                            reported = true;
-                    }
-                    else if (q.shape == ShapeKind::Laser)
-                    {
-                        if (CirclesOverlap(qPos, BroadScale * q.width, pPos, pBroad) &&
-                            TurnedBoxesOverlap(qPos, q.width, q.body->height,
-                                               q.body->transform->rotation, pPos, p->width,
-                                               p->height, pt->rotation))
-                            reported = true;
-                    }
+                    if (shape == ShapeKind::Bullet || shape == ShapeKind::Landmine)
+                        reported = CirclesOverlap(pPos, view.reach, qPos, qw) &&
+                                   CircleTurnedBoxOverlap(qPos, qw, pPos, halfH, halfW, cosA, sinA);
+                    else if (shape == ShapeKind::Laser)
+                        reported = CirclesOverlap(qPos, BroadScale * qw, pPos, view.reach) &&
+                                   TurnedBoxesOverlap(qPos, qw, q->height, q->transform->rotation,
+                                                      pPos, p->width, p->height, pt->rotation);
                 }
                 // Exclusive with the box tests, so a pair is reported at most once.
-                else if (roundTests && (isCircle || q.shiftCooldown <= 0.0f) &&
-                         CirclesOverlap(pPos, pRadius, Vector2(q.x, q.y), q.width))
-                    reported = true;
+                else if (view.round && (view.circle || columns.shiftCooldown[j] <= 0.0f))
+                    reported = CirclesOverlap(pPos, view.reach, qPos, qw);
                 if (reported)
-                {
-                    Report(q.body, p);
-                    // The handler may have moved, re-sided or cooled either body.
-                    Sync(q);
-                    pEpoch = epoch - 1;
-                }
+                    Report(q, p);
             }
 
             // Landmine fuse: once per pass, on the walk for the first main-list body.
-            if (firstMain)
+            bool exploded = false;
+            if (firstMain && q->shape == ShapeKind::Landmine && 0.0f < q->boss_counter &&
+                q->boss_counter < 1.0f)
             {
-                Body* mine = q.body;
-                if (mine->shape == ShapeKind::Landmine && 0.0f < mine->boss_counter &&
-                    mine->boss_counter < 1.0f)
-                {
-                    DestroyObject(mine->owner);
-                    ++epoch;
-                    if (gEngine)
-                    {
-                        EventMessage boom(MessageId::Event, EventCode::Explosion);
-                        gEngine->Broadcast(&boom);
-                    }
-                }
+                DestroyObject(q->owner);
+                Broadcast(EventCode::Explosion);
+                exploded = true;
+            }
+
+            if (reported || exploded)
+            {
+                // The handler may have changed the pair, or anything, and made new bodies.
+                if (exploded)
+                    columns.SyncAll();
+                else
+                    columns.Sync(j);
+                const size_t known = columns.Size();
+                columns.Grow(bulletList);
+                const BulletColumns::MainView before = view;
+                load();
+                // A pair's handler usually leaves P as it was: then only newcomers need flags.
+                columns.Mark(!exploded && SameView(before, view) ? known : j + 1, view);
             }
         }
-        firstMain = false;
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/ISystem.h"
 #include "physics/BodyList.h"
-
-#include <vector>
+#include "physics/BulletColumns.h"
 
 namespace Frame
 {
@@ -36,17 +35,6 @@ public:
     void MoveBodies(float dt);
     void CollisionPass();
 
-    // The bullet-list fields the pair loop reads, packed so the inner loop stays in cache.
-    // An entry is trusted only while its epoch matches; broadcasts other than a pair's
-    // report start a new epoch.
-    struct HotBody
-    {
-        float x, y, width, shiftCooldown;
-        int side, shape;
-        Body* body;
-        unsigned epoch;
-    };
-
     BodyList bulletList;
     BodyList mainList;
     bool paused = false;
@@ -54,13 +42,9 @@ public:
 
 private:
     void Report(Body* first, Body* second);
-    void Sync(HotBody& entry) const;
-    // Takes in bodies appended since the last call; false when there are none.
-    bool GrowHot();
+    void Broadcast(int eventCode);
 
-    std::vector<HotBody> hot;
-    Body* hotTail = nullptr;
-    unsigned epoch = 0;
+    BulletColumns columns;
 };
 
 extern Physics* gPhysics;

@@ -1,4 +1,11 @@
 #include "particles/ParticleSystem.h"
+#include "gameplay/GameLogic.h"
+#include "graphics/Effect.h"
+#include "graphics/Graphics.h"
+#include "graphics/Matrix4.h"
+#include "graphics/RecordingDevice.h"
+#include "levels/GameStateManager.h"
+#include "objects/GameObjectFactory.h"
 #include "particles/ParticleEmitter.h"
 #include "physics/Physics.h"
 
@@ -6,7 +13,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace Frame
@@ -170,34 +180,77 @@ TEST_F(ParticleSystemTest, UpdateRemovesSpentEmittersAndStillUpdatesTheNext)
     EXPECT_FLOAT_EQ(third->particles[0].life, lifeNow);
 }
 
-TEST_F(ParticleSystemTest, DrawStepsColoursOfLiveParticlesOnly)
+// Graphics on its recording device, with the game's basic effect.
+class ParticleDrawTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        graphics.device = device = new RecordingDevice();
+        graphics.Initialize();
+        graphics.SetupCamera();
+        std::ifstream file(std::string(DUSKFOLD_SOURCE_DIR) + "/content/Shaders/Basic.fx");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        ASSERT_TRUE(effect.Parse(text.str(), error)) << error;
+        effect.device = device;
+        system.Initialize();
+    }
+
+    GameObjectFactory factory;
+    GameStateManager states;
+    Physics physics;
+    GameLogic logic;
+    Graphics graphics;
+    RecordingDevice* device = nullptr;
+    Effect effect;
+    ParticleSystem system;
+};
+
+TEST_F(ParticleDrawTest, DrawsLiveParticlesAndStepsTheirColours)
 {
     ParticleEmitter* e = system.EmitBurst(3, 6, 0, 0, 1, 1, 1, 1, 1, 1);
     e->particles[0].life = 0;
     e->particles[1] = Particle{0.5f, {0, 0, 0, -0.032f}, 10.7f, -3.2f, 6, 6, {1, 1, 1, 1}, 0, 0};
-    e->particles[2] = Particle{0.2f, {0, 0, 0, -0.08f}, -0.5f, 7, 6, 6, {1, 1, 1, 1}, 0, 0};
-    struct Drawn
-    {
-        float x, y, w, depth, alpha;
-    };
-    std::vector<Drawn> drawn;
-    auto sink = [](void* context, const ParticleSystem::Quad& q)
-    {
-        static_cast<std::vector<Drawn>*>(context)->push_back(
-            Drawn{q.x, q.y, q.width, q.depth, q.color[3]});
-    };
-    ParticleSystem::DrawEmitter(*e, sink, &drawn);
-    ASSERT_EQ(drawn.size(), 2u) << "the last particle is drawn like the others";
-    EXPECT_FLOAT_EQ(drawn[0].x, 10);
-    EXPECT_FLOAT_EQ(drawn[0].y, -4);
-    EXPECT_FLOAT_EQ(drawn[0].alpha, 0.968f);
-    EXPECT_FLOAT_EQ(drawn[1].x, -1);
-    EXPECT_FLOAT_EQ(drawn[1].w, 6);
-    EXPECT_FLOAT_EQ(drawn[1].depth, -5);
-    // Colours keep stepping with every draw, paused or not.
+    e->particles[2] = Particle{0.2f, {0, 0, 0, -0.08f}, -0.5f, 7, 6, 8, {1, 1, 1, 1}, 0, 0};
+    ASSERT_TRUE(graphics.hasParticles && graphics.hasParticles());
+    ASSERT_EQ(graphics.drawParticles, &ParticleSystem::DrawAll);
+    device->ClearLog();
+    graphics.drawParticles(device, &effect);
+    ASSERT_EQ(device->draws.size(), 2u) << "the last particle is drawn like the others";
+    const RecordingDevice::Draw& first = device->draws[0];
+    EXPECT_FLOAT_EQ(first.X(), 10);
+    EXPECT_FLOAT_EQ(first.Y(), -4);
+    EXPECT_FLOAT_EQ(first.Width(), 6);
+    EXPECT_FLOAT_EQ(first.color[3], 0.968f);
+    EXPECT_FALSE(first.fallback);
+    const RecordingDevice::Draw& second = device->draws[1];
+    EXPECT_FLOAT_EQ(second.X(), -1);
+    EXPECT_FLOAT_EQ(second.Height(), 8);
+    // Depth -5 in front of the sprites: the same z as a sprite placed at -5.
+    float at[4];
+    (Matrix4::Translation(0, 0, -5) * graphics.viewProjection).TransformPoint(0, 0, 0, at);
+    EXPECT_FLOAT_EQ(second.worldViewProj.m[3][2], at[2]);
+
+    // Colours keep stepping with every draw, paused or not; without the effect the device's
+    // plain shading draws them.
     physics.paused = true;
-    ParticleSystem::DrawEmitter(*e, nullptr, nullptr);
+    system.Update(0.016f);
+    device->ClearLog();
+    ParticleSystem::DrawEmitter(*e, device, nullptr);
+    ASSERT_EQ(device->draws.size(), 2u);
+    EXPECT_TRUE(device->draws[1].fallback);
     EXPECT_FLOAT_EQ(e->particles[2].color[3], 0.84f);
+}
+
+TEST_F(ParticleDrawTest, TheGraphicsHookGoesWithTheSystem)
+{
+    auto* other = new ParticleSystem();
+    other->Initialize();
+    EXPECT_FALSE(graphics.hasParticles());
+    delete other;
+    EXPECT_EQ(graphics.drawParticles, nullptr);
 }
 
 TEST_F(ParticleSystemTest, BadRequestsStayBoundedAndDieQuickly)

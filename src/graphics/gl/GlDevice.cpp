@@ -9,6 +9,11 @@ namespace Frame
 
 static void AskForCoreContext()
 {
+    // Keep the GL library loaded for the whole run: unloading the driver with the last window
+    // strands its allocations, and a later device would load it all again.
+    static bool pinned = false;
+    if (!pinned && SDL_GL_LoadLibrary(nullptr) == 0)
+        pinned = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

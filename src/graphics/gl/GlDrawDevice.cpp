@@ -36,6 +36,7 @@ struct BatchVertex
     float u, v;
     float wvp[16];
     float color[4];
+    float rect[4];
 };
 
 enum Attribute : GLuint
@@ -44,14 +45,25 @@ enum Attribute : GLuint
     AttrTexCoord = 1,
     AttrWvp = 2, // four locations
     AttrColor = 6,
+    AttrRect = 7,
 };
 
-const char* const vertexPrelude = "#version 330 core\n#define main dfEffectMain\n#line 1\n";
+// Small textures share atlas pages so consecutive quads rarely change the bound texture, which
+// is what costs most per draw on software GL. Larger ones get a page of their own.
+constexpr int pageSide = 2048;
+constexpr int ownPageAbove = 512;
+
+const char* const vertexPrelude = "#version 330 core\nin vec4 dfRectIn;\nflat out vec4 "
+                                  "dfRect;\n#define main dfEffectMain\n#line 1\n";
 // Effects compute clip depth from 0 to 1; GL clips from -w to w.
-const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); gl_Position.z = "
-                                   "gl_Position.z * 2.0 - gl_Position.w; }\n";
-const char* const fragmentPrelude = "#version 330 core\nout vec4 fragColor;\nuniform float "
-                                    "dfAlphaRef;\n#define main dfEffectMain\n#line 1\n";
+const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); dfRect = dfRectIn;"
+                                   " gl_Position.z = gl_Position.z * 2.0 - gl_Position.w; }\n";
+// texture0 is the quad's page; sampling it looks inside the quad's rectangle, repeating there.
+const char* const fragmentPrelude =
+    "#version 330 core\nout vec4 fragColor;\nuniform float dfAlphaRef;\nflat in vec4 dfRect;\n"
+    "#define texture0 dfPage\n"
+    "#define texture(s, uv) textureLod(s, dfRect.xy + fract(uv) * dfRect.zw, 0.0)\n"
+    "#define main dfEffectMain\n#line 1\n";
 // The alpha test on the 8-bit alpha the blender would see.
 const char* const fragmentPostlude =
     "\n#undef main\nvoid main() { dfEffectMain();"
@@ -97,10 +109,20 @@ out vec4 fragColor;
 void main() { fragColor = vec4(textColor.rgb, textColor.a * texture(glyphs, texCoord).a); }
 )";
 
+struct AtlasPage
+{
+    GLuint id = 0;
+    int width = 0, height = 0;
+    bool shared = false;
+    int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    int users = 0;
+};
+
 class GlTexture : public Texture
 {
 public:
-    GLuint id = 0;
+    AtlasPage* page = nullptr;
+    float rect[4] = {0, 0, 1, 1};
 };
 
 class GlFont : public Font
@@ -157,6 +179,7 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment, bool 
     {
         glBindAttribLocation(program, AttrWvp, "WorldViewProj");
         glBindAttribLocation(program, AttrColor, "color");
+        glBindAttribLocation(program, AttrRect, "dfRectIn");
     }
     glBindFragDataLocation(program, 0, "fragColor");
     glLinkProgram(program);
@@ -211,7 +234,8 @@ struct GlDrawDevice::State
     GLuint textVao = 0, textVbo = 0;
     GLuint fallbackProgram = 0, textProgram = 0;
     GLint textTargetSize = -1, textColor = -1, textGlyphs = -1;
-    GLuint whiteTexture = 0;
+    GlTexture* white = nullptr;
+    std::vector<std::unique_ptr<AtlasPage>> pages;
     std::map<GLuint, GLint> alphaRefLocation;
     std::map<GLuint, float> alphaRefSet;
 
@@ -241,6 +265,7 @@ struct GlDrawDevice::State
     GLuint texture = 0;
     float wvp[16] = {};
     float color[4] = {};
+    float rect[4] = {};
     bool havePass = false;
 };
 
@@ -256,8 +281,10 @@ GlDrawDevice::~GlDrawDevice()
     if (s->context)
     {
         SDL_GL_MakeCurrent(s->window, s->context);
-        GLuint textures[] = {s->colorTexture, s->whiteTexture};
-        glDeleteTextures(2, textures);
+        glDeleteTextures(1, &s->colorTexture);
+        for (auto& page : s->pages)
+            glDeleteTextures(1, &page->id);
+        delete s->white;
         glDeleteRenderbuffers(1, &s->depthBuffer);
         glDeleteFramebuffers(1, &s->framebuffer);
         GLuint buffers[] = {s->vbo, s->ibo, s->textVbo};
@@ -315,6 +342,9 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     glEnableVertexAttribArray(AttrColor);
     glVertexAttribPointer(AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
                           (void*)offsetof(BatchVertex, color));
+    glEnableVertexAttribArray(AttrRect);
+    glVertexAttribPointer(AttrRect, 4, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(BatchVertex, rect));
     std::vector<GLuint> indices(size_t(maxBatchQuads) * 6);
     for (GLuint q = 0; q < GLuint(maxBatchQuads); ++q)
     {
@@ -357,12 +387,12 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     s->textGlyphs = glGetUniformLocation(s->textProgram, "glyphs");
 
     const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &s->whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, s->whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    s->white = static_cast<GlTexture*>(CreateTextureFromPixels(white, 1, 1));
+    if (!s->white)
+    {
+        error = "textures cannot be made";
+        return false;
+    }
 
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -519,9 +549,16 @@ bool GlDrawDevice::Present()
         glFlush();
         return true;
     }
-    int outW = s->outputWidth, outH = s->outputHeight;
+    // The drawable is asked every time: a full-screen switch need not raise a resize event.
+    int outW = 0, outH = 0;
+    SDL_GL_GetDrawableSize(s->window, &outW, &outH);
     if (outW <= 0 || outH <= 0)
-        SDL_GL_GetDrawableSize(s->window, &outW, &outH);
+        outW = s->outputWidth, outH = s->outputHeight;
+    if (outW <= 0 || outH <= 0)
+    {
+        SDL_GL_SwapWindow(s->window);
+        return true;
+    }
     float scale = std::min(float(outW) / float(s->backWidth), float(outH) / float(s->backHeight));
     int w = int(float(s->backWidth) * scale), h = int(float(s->backHeight) * scale);
     int x = (outW - w) / 2, y = (outH - h) / 2;
@@ -575,6 +612,7 @@ void GlDrawDevice::DrawQuad()
         v.x = q.x, v.y = q.y, v.z = q.z, v.u = q.u, v.v = q.v;
         std::memcpy(v.wvp, st.wvp, sizeof(v.wvp));
         std::memcpy(v.color, st.color, sizeof(v.color));
+        std::memcpy(v.rect, st.rect, sizeof(v.rect));
         st.batch.push_back(v);
     }
 }
@@ -582,27 +620,102 @@ void GlDrawDevice::DrawQuad()
 Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int width, int height)
 {
     s->applied.valid = false;
-    if (width <= 0 || height <= 0)
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize)
         return nullptr;
     SDL_GL_MakeCurrent(s->window, s->context);
+    auto newPage = [&](int w, int h, bool shared)
+    {
+        auto page = std::make_unique<AtlasPage>();
+        page->width = w;
+        page->height = h;
+        page->shared = shared;
+        glGenTextures(1, &page->id);
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        s->pages.push_back(std::move(page));
+        return s->pages.back().get();
+    };
+
+    AtlasPage* page = nullptr;
+    int x = 0, y = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width > ownPageAbove || height > ownPageAbove)
+    {
+        page = newPage(width, height, false);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    else
+    {
+        // Shelf packing with a one-texel border copied from the edges, so rounding at a
+        // rectangle's edge never picks up a neighbour.
+        int w = width + 2, h = height + 2;
+        for (auto& candidate : s->pages)
+        {
+            AtlasPage& p = *candidate;
+            if (!p.shared)
+                continue;
+            int shelfY = p.shelfY, shelfHeight = p.shelfHeight, cursorX = p.cursorX;
+            if (cursorX + w > p.width)
+            {
+                shelfY += shelfHeight;
+                shelfHeight = 0;
+                cursorX = 0;
+            }
+            if (shelfY + h > p.height)
+                continue;
+            p.shelfY = shelfY;
+            p.cursorX = cursorX;
+            p.shelfHeight = std::max(shelfHeight, h);
+            page = &p;
+            break;
+        }
+        if (!page)
+        {
+            page = newPage(pageSide, pageSide, true);
+            page->shelfHeight = h;
+        }
+        x = page->cursorX + 1;
+        y = page->shelfY + 1;
+        page->cursorX += w;
+        std::vector<unsigned char> padded(size_t(w) * size_t(h) * 4);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+            {
+                int sx = std::min(std::max(px - 1, 0), width - 1);
+                int sy = std::min(std::max(py - 1, 0), height - 1);
+                std::memcpy(&padded[(size_t(py) * size_t(w) + size_t(px)) * 4],
+                            &rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4], 4);
+            }
+        glBindTexture(GL_TEXTURE_2D, page->id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        padded.data());
+    }
+    if (glGetError() != GL_NO_ERROR)
+    {
+        // A failed upload wastes its region; a page made for it alone goes again.
+        if (!page->shared && page->users == 0)
+        {
+            glDeleteTextures(1, &page->id);
+            s->pages.pop_back();
+        }
+        return nullptr;
+    }
+    ++page->users;
     auto* texture = new GlTexture();
     texture->width = width;
     texture->height = height;
-    glGenTextures(1, &texture->id);
-    glBindTexture(GL_TEXTURE_2D, texture->id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (glGetError() != GL_NO_ERROR)
-    {
-        glDeleteTextures(1, &texture->id);
-        delete texture;
-        return nullptr;
-    }
+    texture->page = page;
+    texture->rect[0] = float(x) / float(page->width);
+    texture->rect[1] = float(y) / float(page->height);
+    texture->rect[2] = float(width) / float(page->width);
+    texture->rect[3] = float(height) / float(page->height);
     return texture;
 }
 
@@ -611,10 +724,6 @@ Texture* GlDrawDevice::CreateTextureFromFile(const std::string& path, unsigned c
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     if (!ImageFile::Load(path, colorKey, pixels, width, height))
-        return nullptr;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > maxSize || height > maxSize)
         return nullptr;
     Texture* texture = CreateTextureFromPixels(pixels.data(), width, height);
     if (texture)
@@ -629,10 +738,20 @@ void GlDrawDevice::ReleaseTexture(Texture* texture)
         return;
     EndScene();
     s->applied.valid = false;
-    if (s->batchTexture == gl->id)
-        s->batchTexture = 0;
-    glDeleteTextures(1, &gl->id);
+    AtlasPage* page = gl->page;
     delete gl;
+    if (!page || --page->users > 0)
+        return;
+    // Regions are not reused, so an emptied page goes as a whole.
+    if (s->batchTexture == page->id)
+        s->batchTexture = 0;
+    glDeleteTextures(1, &page->id);
+    for (auto it = s->pages.begin(); it != s->pages.end(); ++it)
+        if (it->get() == page)
+        {
+            s->pages.erase(it);
+            break;
+        }
 }
 
 bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
@@ -658,7 +777,7 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
             }
             made.push_back(program);
             glUseProgram(program);
-            GLint sampler = glGetUniformLocation(program, "texture0");
+            GLint sampler = glGetUniformLocation(program, "dfPage");
             if (sampler >= 0)
                 glUniform1i(sampler, 0);
             s->alphaRefLocation[program] = glGetUniformLocation(program, "dfAlphaRef");
@@ -687,14 +806,22 @@ void GlDrawDevice::ReleaseEffect(Effect& effect)
         }
 }
 
+// A null texture samples opaque white, so untextured quads show their tint.
+static void SelectTexture(GLuint& page, float rect[4], const GlTexture* texture,
+                          const GlTexture* white)
+{
+    const GlTexture* use = texture ? texture : white;
+    page = use->page->id;
+    std::memcpy(rect, use->rect, sizeof(use->rect));
+}
+
 void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
 {
     const Effect::Technique* technique = effect.CurrentTechnique();
     if (!technique || pass >= technique->passes.size())
         return;
     s->program = GLuint(reinterpret_cast<uintptr_t>(technique->passes[pass].handle));
-    const GlTexture* texture = static_cast<const GlTexture*>(effect.texture0);
-    s->texture = texture ? texture->id : s->whiteTexture;
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(effect.texture0), s->white);
     std::memcpy(s->wvp, effect.worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, effect.color, sizeof(s->color));
     s->havePass = true;
@@ -704,8 +831,7 @@ void GlDrawDevice::ApplyFallback(const Matrix4& worldViewProj, Texture* texture,
                                  const float color[4])
 {
     s->program = s->fallbackProgram;
-    const GlTexture* gl = static_cast<const GlTexture*>(texture);
-    s->texture = gl ? gl->id : s->whiteTexture;
+    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(texture), s->white);
     std::memcpy(s->wvp, worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, color, sizeof(s->color));
     s->havePass = true;

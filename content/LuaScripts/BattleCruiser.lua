@@ -1,0 +1,39 @@
+-- Battle cruiser: settles high and runs a seven-second cycle: the bow glows for 1.4 s
+-- (the warning), a beam sweeps the field for 3 s, then two fans of shots.
+local t = counter
+if t < 2.6 then
+  SetYVelocity(-65)
+elseif t < 24 then
+  SetYVelocity(0)
+else
+  SetYVelocity(-70)
+end
+local firing = false
+if t > 3 and t < 24 then
+  local p = math.fmod(t - 3, 7)
+  if p < 1.4 then
+    if math.fmod(p, 0.1) < 0.02 then
+      EmitParticles(6, 14, 0, -80, 1, 0.4, 1, 0.4, 0.2, 1)
+    end
+  elseif p < 4.4 then
+    firing = true
+    ShootLaser(380, 0, -1.5708 + 0.5 * math.sin(1.3 * (p - 1.4)))
+  elseif math.fmod(p, 1) < 0.05 then
+    for i = -3, 3 do
+      Shoot(0, -80, -90 + 14 * i, 120, "LuaScripts/Empty.lua", "EnemyBullet.txt", 10, 0)
+    end
+    ResetShot()
+  end
+end
+if not firing then
+  StopLaser()
+end
+if t > 33 then
+  Destroy()
+end
+
+function Death()
+  StopLaser()
+  DropPowerUp()
+  Destroy()
+end

@@ -1,0 +1,6 @@
+-- Shotgun pellet that shrinks away: short range, gone when it is under a unit wide.
+Scale(0.982)
+
+function Death()
+  Destroy()
+end

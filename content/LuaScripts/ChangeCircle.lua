@@ -1,0 +1,25 @@
+-- Figure of eight: one loop counter-clockwise, then one clockwise, then out at the bottom.
+local t = counter
+local speed = 160
+local heading = -90
+if t > 0.9 and t < 3.9 then
+  heading = -90 + 120 * (t - 0.9)
+elseif t >= 3.9 and t < 6.9 then
+  heading = -90 - 120 * (t - 3.9)
+end
+local a = heading * 0.017453292
+SetXVelocity(speed * math.cos(a))
+SetYVelocity(speed * math.sin(a))
+SetAngle(heading + 90)
+if t > 0.8 and math.fmod(t, 1.2) < 0.05 then
+  ShootAtShip(0, 0, 0, 145, "LuaScripts/Empty.lua", "EnemyBullet.txt", 10, 0)
+  ResetShot()
+end
+if t > 11 then
+  Destroy()
+end
+
+function Death()
+  DropPowerUp()
+  Destroy()
+end

@@ -1,0 +1,24 @@
+-- Enters high on the left heading down-right, loops once counter-clockwise mid-screen,
+-- and leaves down-right. Spawn it near the left edge.
+local t = counter
+local speed = 155
+local heading = -50
+if t > 1.4 and t < 4.4 then
+  heading = -50 + 120 * (t - 1.4)
+end
+local a = heading * 0.017453292
+SetXVelocity(speed * math.cos(a))
+SetYVelocity(speed * math.sin(a))
+SetAngle(heading + 90)
+if t > 0.8 and math.fmod(t, 1.4) < 0.05 then
+  ShootAtShip(0, 0, 0, 145, "LuaScripts/Empty.lua", "EnemyBullet.txt", 10, 0)
+  ResetShot()
+end
+if t > 8 then
+  Destroy()
+end
+
+function Death()
+  DropPowerUp()
+  Destroy()
+end

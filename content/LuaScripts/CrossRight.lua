@@ -1,0 +1,18 @@
+-- Crosses the field on a diagonal from the upper left to the lower right, dropping
+-- shots straight down. Spawn it near the left edge.
+local t = counter
+SetXVelocity(75)
+SetYVelocity(-105)
+SetAngle(35)
+if t > 0.6 and math.fmod(t, 0.9) < 0.05 then
+  Shoot(0, -20, -125, 135, "LuaScripts/Empty.lua", "EnemyBullet.txt", 10, 0)
+  ResetShot()
+end
+if t > 7 then
+  Destroy()
+end
+
+function Death()
+  DropPowerUp()
+  Destroy()
+end

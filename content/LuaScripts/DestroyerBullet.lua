@@ -1,0 +1,8 @@
+-- Turret round: leaves the barrel slowly and picks up speed for 1.2 seconds.
+if counter < 1.2 then
+  Accelerate(0.012)
+end
+
+function Death()
+  Destroy()
+end

@@ -1,0 +1,4 @@
+-- Plain shot: flies on the velocity it was fired with.
+function Death()
+  Destroy()
+end

@@ -1,0 +1,19 @@
+-- Head crab: creeps toward the ship and latches on when it touches it on the alien side,
+-- draining its health until it is shot off. It never rams.
+local t = counter
+if Latch() then
+  SetXVelocity(0)
+  SetYVelocity(0)
+else
+  AccelerateToShip(0.06)
+  Rotate(98.17477)
+  SetVelocity(105)
+end
+if t > 14 then
+  Destroy()
+end
+
+function Death()
+  DropPowerUp()
+  Destroy()
+end

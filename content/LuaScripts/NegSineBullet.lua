@@ -1,0 +1,6 @@
+-- Mirror of SineBullet: weaves the other way, so a pair braids around the straight line.
+SineWave(-4, 12)
+
+function Death()
+  Destroy()
+end

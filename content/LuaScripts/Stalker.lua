@@ -1,0 +1,26 @@
+-- Stalker: slips in, then shadows the ship at a crawl for six seconds, firing short
+-- aimed bursts, and finally lunges along its heading. It faces where it is going.
+local t = counter
+if t < 1.3 then
+  SetXVelocity(0)
+  SetYVelocity(-150)
+elseif t < 7.3 then
+  AccelerateToShip(0.03)
+  Rotate(98.17477)
+  SetVelocity(55)
+  local p = math.fmod(t, 1.6)
+  if p < 0.5 and math.fmod(p, 0.25) < 0.05 then
+    ShootAtShip(0, 0, 0, 150, "LuaScripts/Empty.lua", "AlienBullet.txt", 9, 0)
+    ResetShot()
+  end
+else
+  SetVelocity(240)
+end
+if t > 11 then
+  Destroy()
+end
+
+function Death()
+  DropPowerUp()
+  Destroy()
+end

@@ -1,0 +1,159 @@
+#include "gameplay/CollisionRules.h"
+
+#include "engine/EventCode.h"
+#include "gameplay/GameEvent.h"
+#include "gameplay/GameLogic.h"
+#include "gameplay/PlayerWeapons.h"
+#include "gameplay/PowerUp.h"
+#include "gameplay/PowerUpPickUp.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "levels/GameStateManager.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
+
+namespace Frame
+{
+
+namespace
+{
+constexpr int EnemyFaction = 4;
+constexpr int PlayerFaction = 5;
+constexpr int DreadnoughtSpawnFaction = 6;
+
+bool Shielded(const Body* ship)
+{
+    return ship->powerUp && ship->powerUp->shieldTime > 0.0f;
+}
+
+// The menu shows a ship too; it is never hurt there.
+bool InPlay()
+{
+    return gStates && gStates->currentState != GameState::MainMenu;
+}
+
+bool Named(const Body* body, const char* name)
+{
+    return body->owner && body->owner->name == name;
+}
+
+bool IsBoss(const Body* body)
+{
+    return Named(body, "DreadnoughtBoss.txt") || Named(body, "AlienBossOne.txt");
+}
+} // namespace
+
+void CollisionRules::Apply(GameLogic& logic, Body* first, Body* second)
+{
+    if (!first || !second)
+        return;
+    if (first == logic.player)
+        ShipTouched(logic, first, second);
+    else
+        BulletTouched(logic, first, second);
+}
+
+void CollisionRules::ShipTouched(GameLogic& logic, Body* ship, Body* other)
+{
+    if (PowerUp* gift =
+            other->owner ? other->owner->Get<PowerUp>(ComponentTypeId::PowerUp) : nullptr)
+    {
+        PowerUpPickUp::Collect(ship->powerUp, gift);
+        return;
+    }
+    if (other->shape == ShapeKind::Wormhole)
+    {
+        if (ship->shiftCooldown < 0.0f)
+            logic.SwitchSide();
+        return;
+    }
+    // Ramming costs the ship 10 whatever it hits; a head crab never rams.
+    if (!Shielded(ship) && InPlay() && !Named(other, "Head Crab.txt"))
+    {
+        logic.DamagePlayer(10.0f);
+        other->health -= 1.0f;
+    }
+}
+
+void CollisionRules::BulletTouched(GameLogic& logic, Body* bullet, Body* other)
+{
+    Body* ship = logic.player;
+    if (other->shape == ShapeKind::Wormhole && bullet->shape != ShapeKind::Laser &&
+        bullet->faction != DreadnoughtSpawnFaction && ship)
+    {
+        // The ship's own mini wormhole lets through only what flies on the ship's side.
+        const bool ownMini = ship->powerUp && ship->powerUp->miniWormhole == other;
+        const bool otherSide = bullet->transform && ship->transform &&
+                               bullet->transform->side != ship->transform->side;
+        if (!(ownMini && otherSide))
+        {
+            if (bullet->transform)
+                bullet->transform->side = bullet->transform->side == 0 ? 1 : 0;
+            bullet->shiftCooldown = 1.0f;
+            return;
+        }
+    }
+
+    if (other != ship && bullet->faction == PlayerFaction)
+    {
+        const float damage = bullet->health;
+        const bool fragment = damage == PlayerWeapons::BombDamage;
+        if (!other->powerUp)
+        {
+            if (!fragment)
+            {
+                other->health -= damage;
+                DestroyObject(bullet->owner);
+            }
+            else if (!IsBoss(other))
+            {
+                // Bomb fragments fly on through everything but the bosses.
+                other->health -= PlayerWeapons::BombDamage;
+            }
+        }
+        if (!fragment && gGraphics)
+        {
+            if (Named(other, "DreadnoughtBoss.txt"))
+                gGraphics->humanBossHp -= damage;
+            else if (Named(other, "AlienBossOne.txt"))
+                gGraphics->alienBossHp -= damage;
+        }
+        return;
+    }
+
+    if (other == ship && ship &&
+        (bullet->faction == EnemyFaction || bullet->faction == DreadnoughtSpawnFaction))
+    {
+        if (bullet->shape == ShapeKind::Landmine)
+        {
+            if (bullet->boss_counter < -1.0f)
+            {
+                bullet->boss_counter = 1.5f;
+                if (Sprite* sprite = bullet->owner
+                                         ? bullet->owner->Get<Sprite>(ComponentTypeId::Sprite)
+                                         : nullptr)
+                {
+                    sprite->color[1] = 0.5f;
+                    sprite->color[2] = 0.5f;
+                }
+                GameEvent::Send(EventCode::LandmineHit);
+            }
+            else if (bullet->boss_counter < 1.0f && !Shielded(ship) && InPlay())
+            {
+                logic.DamagePlayer(bullet->health);
+            }
+            return;
+        }
+        const float damage = bullet->health;
+        // A shield stops the bullet too; a laser stays and hurts on every frame it touches.
+        if (bullet->shape == ShapeKind::Bullet)
+            DestroyObject(bullet->owner);
+        if (!Shielded(ship) && InPlay())
+            logic.DamagePlayer(damage);
+    }
+}
+
+} // namespace Frame

@@ -1,0 +1,292 @@
+#include "menus/MenuLoader.h"
+
+#include "graphics/Sprite.h"
+#include "menus/MenuButton.h"
+#include "menus/MenuEntry.h"
+#include "menus/MenuSprite.h"
+#include "objects/GameObjectFactory.h"
+#include "sound/SoundManager.h"
+
+#include <fstream>
+
+namespace Frame
+{
+
+namespace
+{
+
+constexpr float topX = -266.0f;
+constexpr float midX = 0.0f;
+constexpr float botX = -600.0f;
+constexpr float listTop = 171.42857f;
+constexpr float arrowOffset = 50.0f;
+constexpr float entrySelectorDrop = 30.0f;
+
+// Leaves the value alone when the read fails, so a truncated file gives no stray zeros.
+bool ReadInt(std::istream& in, int& value)
+{
+    int read = 0;
+    if (!(in >> read))
+        return false;
+    value = read;
+    return true;
+}
+
+int ReadFlag(std::istream& in)
+{
+    int value = 0;
+    ReadInt(in, value);
+    return value;
+}
+
+std::string ReadWord(std::istream& in)
+{
+    std::string word;
+    in >> word;
+    return word;
+}
+
+// The label's y plus its height, where the arrows line up.
+float LabelBottom(const MenuSprite& label)
+{
+    return label.Y() + label.Height();
+}
+
+void PlaceArrows(MenuButton& widget, float y)
+{
+    const float xs[3] = {-arrowOffset, arrowOffset, widget.sprite.X()};
+    for (size_t k = 0; k < widget.arrows.size() && k < 3; ++k)
+    {
+        widget.arrows[k].sprite.SetPosition(xs[k], y);
+        widget.arrows[k].homeX = widget.arrows[k].sprite.X();
+    }
+}
+
+} // namespace
+
+MenuSprite MenuLoader::CreateSprite(const std::string& archetype)
+{
+    if (!gFactory || archetype.empty())
+        return MenuSprite();
+    return MenuSprite(gFactory->Create(archetype));
+}
+
+void MenuLoader::LoadMenuFile(const std::string& fileName, std::vector<MenuEntry>& entries,
+                              std::vector<MenuSprite>& decorations,
+                              std::vector<MenuButton>& buttons)
+{
+    std::ifstream in(fileName);
+    int kind = 0;
+    while (ReadInt(in, kind))
+    {
+        if (kind < 1 || kind > 3)
+            continue;
+        std::string name = ReadWord(in);
+        if (name.empty())
+            break;
+        if (kind == 1)
+            for (MenuEntry& entry : LoadEntryList(name))
+                entries.push_back(std::move(entry));
+        else if (kind == 2)
+            for (MenuSprite& decoration : LoadDecorations(name))
+                decorations.push_back(decoration);
+        else
+            for (MenuButton& button : LoadButtonList(name))
+                buttons.push_back(std::move(button));
+    }
+}
+
+std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, int depth)
+{
+    std::vector<MenuEntry> list;
+    std::ifstream in(fileName);
+    int count = 0;
+    if (depth > maxDepth || !ReadInt(in, count))
+        return list;
+    for (int i = 0; i < count; ++i)
+    {
+        std::string archetype = ReadWord(in);
+        if (archetype.empty())
+            break;
+        MenuEntry entry;
+        entry.sprite = CreateSprite(archetype);
+        std::string place = ReadWord(in);
+        // An unknown placement word sits in the middle.
+        float x = place == "Top" ? topX : place == "Bot" ? botX : midX;
+        if (ReadFlag(in))
+            LoadScrollViews(ReadWord(in), entry);
+        if (ReadFlag(in))
+            entry.children = LoadEntryList(ReadWord(in), depth + 1);
+        if (ReadFlag(in))
+        {
+            HighScoreTable table;
+            if (table.Load("HighScores.txt"))
+                entry.highScores.push_back(std::move(table));
+        }
+        if (ReadFlag(in))
+            LoadSliders(ReadWord(in), entry.sliders, depth + 1);
+        if (ReadFlag(in))
+            entry.buttons = LoadButtonList(ReadWord(in), depth + 1);
+        if (ReadFlag(in))
+        {
+            MenuButton selector;
+            if (LoadSelector(ReadWord(in), selector, true, depth + 1))
+                entry.selectors.push_back(std::move(selector));
+        }
+        bool visible = ReadFlag(in) != 0;
+        int action = -1;
+        ReadInt(in, action);
+        entry.action = action;
+
+        float y = listTop - 600.0f * float(i) / (firstMenu ? 7.0f : 8.0f);
+        entry.sprite.SetPosition(x, y);
+        if (firstMenu && entry.sprite)
+        {
+            entry.sprite->size.x *= 1.25f;
+            entry.sprite->size.y *= 1.25f;
+        }
+        entry.sprite.Show(visible);
+        entry.homeX = entry.sprite.X();
+        list.push_back(std::move(entry));
+        if (!in)
+            break;
+    }
+    return list;
+}
+
+std::vector<MenuSprite> MenuLoader::LoadDecorations(const std::string& fileName)
+{
+    std::vector<MenuSprite> list;
+    std::ifstream in(fileName);
+    int count = 0;
+    if (!ReadInt(in, count))
+        return list;
+    for (int i = 0; i < count; ++i)
+    {
+        std::string archetype = ReadWord(in);
+        if (archetype.empty())
+            break;
+        MenuSprite decoration = CreateSprite(archetype);
+        int visible = 1;
+        ReadInt(in, visible);
+        decoration.Show(visible != 0);
+        list.push_back(decoration);
+    }
+    return list;
+}
+
+std::vector<MenuButton> MenuLoader::LoadButtonList(const std::string& fileName, int depth)
+{
+    std::vector<MenuButton> list;
+    std::ifstream in(fileName);
+    int count = 0;
+    if (depth > maxDepth || !ReadInt(in, count))
+        return list;
+    int type = 0;
+    while (int(list.size()) < count && ReadInt(in, type))
+    {
+        if (type == MenuButton::VolumeSlider)
+        {
+            LoadSliders(ReadWord(in), list, depth + 1);
+            continue;
+        }
+        MenuButton button;
+        button.type = type;
+        if (type == MenuButton::ResolutionSelector)
+        {
+            if (!LoadSelector(ReadWord(in), button, false, depth + 1))
+                continue;
+        }
+        else
+        {
+            std::string archetype = ReadWord(in);
+            if (archetype.empty())
+                break;
+            button.sprite = CreateSprite(archetype);
+            if (type == MenuButton::FullScreenToggle)
+                button.altSprite = CreateSprite(ReadWord(in));
+            int visible = 1, unused = 0;
+            ReadInt(in, visible);
+            ReadInt(in, unused);
+            button.sprite.Show(visible != 0);
+            button.altSprite.Show(false);
+        }
+        button.homeX = button.sprite.X();
+        list.push_back(std::move(button));
+    }
+    return list;
+}
+
+void MenuLoader::LoadScrollViews(const std::string& fileName, MenuEntry& entry)
+{
+    std::ifstream in(fileName);
+    int count = 0;
+    if (!ReadInt(in, count))
+        return;
+    for (int i = 0; i < count; ++i)
+    {
+        std::string archetype = ReadWord(in);
+        if (archetype.empty())
+            break;
+        ScrollView view;
+        view.sprite = CreateSprite(archetype);
+        bool scrollable = ReadFlag(in) != 0;
+        int visible = 1;
+        ReadInt(in, visible);
+        view.SetScrollable(scrollable);
+        view.sprite.Show(visible != 0);
+        entry.scrollViews.push_back(view);
+    }
+}
+
+void MenuLoader::LoadSliders(const std::string& fileName, std::vector<MenuButton>& sliders,
+                             int depth)
+{
+    std::ifstream in(fileName);
+    int count = 0;
+    if (depth > maxDepth || !ReadInt(in, count))
+        return;
+    for (int i = 0; i < count; ++i)
+    {
+        std::string archetype = ReadWord(in);
+        if (archetype.empty())
+            break;
+        MenuButton slider;
+        slider.type = MenuButton::VolumeSlider;
+        slider.sprite = CreateSprite(archetype);
+        slider.isEffects = ReadFlag(in) != 0;
+        slider.arrows = LoadButtonList(ReadWord(in), depth + 1);
+        slider.sprite.Show(false);
+        slider.sprite.SetPosition(0.0f, -2.0f * slider.sprite.Height() * float(i));
+        PlaceArrows(slider, LabelBottom(slider.sprite));
+        if (gSound)
+            slider.value = slider.isEffects ? gSound->GetEffectsVolume() : gSound->GetMusicVolume();
+        slider.homeX = slider.sprite.X();
+        sliders.push_back(std::move(slider));
+    }
+}
+
+bool MenuLoader::LoadSelector(const std::string& fileName, MenuButton& selector, bool entryForm,
+                              int depth)
+{
+    std::ifstream in(fileName);
+    std::string archetype, arrowFile;
+    if (depth > maxDepth || !(in >> archetype >> arrowFile))
+        return false;
+    selector.type = MenuButton::ResolutionSelector;
+    selector.sprite = CreateSprite(archetype);
+    selector.arrows = LoadButtonList(arrowFile, depth + 1);
+    int width = 0, height = 0;
+    while (ReadInt(in, width) && ReadInt(in, height))
+    {
+        selector.widths.push_back(width);
+        selector.heights.push_back(height);
+    }
+    selector.index = 0;
+    selector.sprite.Show(false);
+    PlaceArrows(selector, LabelBottom(selector.sprite) - (entryForm ? entrySelectorDrop : 0.0f));
+    selector.homeX = selector.sprite.X();
+    return true;
+}
+
+} // namespace Frame
