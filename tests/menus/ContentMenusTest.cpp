@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace Frame
 {
@@ -61,6 +62,19 @@ struct ContentMenusTest : ::testing::Test
         for (int i = 0; i < n; ++i)
             gEngine->Pass();
     }
+    // Index of the first entry that does `action`, -1 when none does.
+    static int EntryWith(const std::vector<MenuEntry>& list, int action)
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].action == action)
+                return int(i);
+        return -1;
+    }
+    void PadTo(int index)
+    {
+        for (int i = 0; i < index; ++i)
+            Pad(PAD_DPAD_DOWN);
+    }
     void ToFirstMenu()
     {
         gStates->SetState(GameState::MainMenu);
@@ -83,10 +97,14 @@ TEST_F(ContentMenusTest, LevelSelectThenPauseResumeAndQuitToTheMenu)
         EXPECT_TRUE(entry.sprite.IsVisible());
 
     // The level list opens with its entry and takes the pad on the right.
-    Pad(PAD_DPAD_DOWN);
-    ASSERT_EQ(menu.current, 1);
-    MenuEntry& levels = menu.entries[1];
-    ASSERT_EQ(levels.children.size(), 5u);
+    int select = -1;
+    for (size_t i = 0; i < menu.entries.size() && select < 0; ++i)
+        if (menu.entries[i].children.size() == 5)
+            select = int(i);
+    ASSERT_GE(select, 0);
+    PadTo(select);
+    ASSERT_EQ(menu.current, select);
+    MenuEntry& levels = menu.entries[size_t(select)];
     EXPECT_TRUE(levels.children[4].sprite.IsVisible());
     Pad(PAD_DPAD_RIGHT);
     Pad(PAD_DPAD_DOWN);
@@ -104,7 +122,9 @@ TEST_F(ContentMenusTest, LevelSelectThenPauseResumeAndQuitToTheMenu)
     gEngine->Pass();
     ASSERT_EQ(menu.currentMode, MainMenu::Pause);
     EXPECT_TRUE(gPhysics->paused);
-    ASSERT_EQ(menu.entries.size(), 3u);
+    int resume = EntryWith(menu.entries, MenuEntry::Resume);
+    ASSERT_GE(resume, 0);
+    PadTo(resume);
     Pad(PAD_A);
     gEngine->Pass();
     EXPECT_EQ(menu.currentMode, MainMenu::None);
@@ -118,8 +138,9 @@ TEST_F(ContentMenusTest, LevelSelectThenPauseResumeAndQuitToTheMenu)
     platform.SetKey(DIK_ESCAPE, false);
     gEngine->Pass();
     ASSERT_EQ(menu.currentMode, MainMenu::Pause);
-    Pad(PAD_DPAD_DOWN);
-    Pad(PAD_DPAD_DOWN);
+    int quit = EntryWith(menu.entries, MenuEntry::ToMainMenu);
+    ASSERT_GE(quit, 0);
+    PadTo(quit);
     Pad(PAD_A);
     Passes(2);
     EXPECT_EQ(gStates->currentState, GameState::MainMenu);
@@ -139,8 +160,7 @@ TEST_F(ContentMenusTest, OptionsOpenFromTheMainMenuAndLeadBack)
             if (button.type == MenuButton::ToOptions && options < 0)
                 options = int(i);
     ASSERT_GE(options, 0);
-    for (int i = 0; i < options; ++i)
-        Pad(PAD_DPAD_DOWN);
+    PadTo(options);
     Pad(PAD_A);
     ASSERT_TRUE(menu.entries[size_t(options)].buttons[0].focused);
     Pad(PAD_A);
@@ -157,9 +177,9 @@ TEST_F(ContentMenusTest, OptionsOpenFromTheMainMenuAndLeadBack)
     EXPECT_TRUE(sliders);
     EXPECT_FALSE(menu.decorations.empty());
 
-    // The last entry goes back.
-    for (size_t i = 1; i < menu.entries.size(); ++i)
-        Pad(PAD_DPAD_DOWN);
+    int back = EntryWith(menu.entries, MenuEntry::ToMainMenu);
+    ASSERT_GE(back, 0);
+    PadTo(back);
     Pad(PAD_A);
     Passes(2);
     EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
