@@ -1,6 +1,8 @@
--- Alien boss (the dragon). Enters from above (spawn it at 0, 420) and has five phases,
--- one per 200 points of damage; ChangeState moves it on and resets counter. Only one
--- exists at a time, so its estimated position and total time live in globals here.
+-- Alien boss (the dragon). Enters from above (spawn it at 0, 420) and changes pattern
+-- every 200 points of damage; ChangeState moves it on and resets counter. It spawns in
+-- phase 5 with 1000 health, so the first hit takes it to 6 and both share the opening
+-- pattern. Only one exists at a time, so its estimated position and total time live in
+-- globals here.
 if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 5) then
   bossX = 0
   bossY = 420
@@ -59,7 +61,7 @@ end
 
 local E = "LuaScripts/Empty.lua"
 if bossTime > 2.9 then
-  if phase == 5 then
+  if phase <= 6 then
     -- spore fans, alternating five and four wide
     if math.fmod(t, 1.6) < 0.05 then
       local odd = math.fmod(math.floor(t / 1.6), 2)
@@ -68,7 +70,7 @@ if bossTime > 2.9 then
       end
       ResetShot()
     end
-  elseif phase == 6 then
+  elseif phase == 7 then
     -- frozen orbs, with aimed spores in between
     if math.fmod(t, 3) < 0.05 then
       ShootAtShip(0, -100, 0, 50, "LuaScripts/FrozenOrb.lua", "FrozenOrb.txt", 12, 0)
@@ -78,7 +80,7 @@ if bossTime > 2.9 then
       ShootAtShip(90, -40, 0, 160, E, "AlienBullet.txt", 10, 0)
       ResetShot()
     end
-  elseif phase == 7 then
+  elseif phase == 8 then
     -- meteor shower and aimed triples
     if math.fmod(t, 0.8) < 0.02 then
       LaunchMeteor()
@@ -89,15 +91,15 @@ if bossTime > 2.9 then
       end
       ResetShot()
     end
-  elseif phase == 8 then
-    breath(math.fmod(t, 4.5))
   elseif phase == 9 then
-    -- head crabs, and a ring of swelling spores
-    if math.fmod(t, 3) < 0.05 then
+    -- the breath, with head crabs and swelling spores while the jaw cools
+    local p = math.fmod(t, 6)
+    breath(p)
+    if p > 2.5 and p < 2.55 then
       Shoot(-90, -40, -120, 90, "LuaScripts/HeadCrab.lua", "Head Crab.txt", 2, 1)
       Shoot(90, -40, -60, 90, "LuaScripts/HeadCrab.lua", "Head Crab.txt", 2, 1)
       ResetShot()
-    elseif math.fmod(t + 1.5, 3) < 0.05 then
+    elseif p > 4.2 and p < 4.25 then
       for i = 0, 11 do
         Shoot(0, -60, 30 * i + 15, 80, "LuaScripts/BulletGrow.lua", "Spore.txt", 10, 0)
       end
@@ -119,7 +121,7 @@ if bossTime > 2.9 then
     end
   end
 end
-if phase ~= 8 and phase < 10 and charging then
+if phase < 9 and charging then
   ChangeSprite("Assets/DragonBoss.png", 220, 170)
   charging = false
 end

@@ -1,7 +1,8 @@
--- Human boss (the dreadnought battleship). It enters from above (spawn it at 0, 420)
--- and has four phases, one per 200 points of damage; ChangeState moves it on and resets
--- counter. Only one boss of this kind exists at a time, so its estimated position and
--- total time live in globals of this script.
+-- Human boss (the dreadnought battleship). It enters from above (spawn it at 0, 420) and
+-- changes pattern every 200 points of damage; ChangeState moves it on and resets counter.
+-- It spawns in phase 6 with 800 health, so the first hit takes it to 7 and both share the
+-- opening pattern. Only one boss of this kind exists at a time, so its estimated position
+-- and total time live in globals of this script.
 if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 6) then
   bossX = 0
   bossY = 420
@@ -36,7 +37,7 @@ ChangeState()
 local firing = false
 local E = "LuaScripts/Empty.lua"
 if bossTime > 2.8 then
-  if phase == 6 then
+  if phase <= 7 then
     -- aimed triples from both flanks, and a ring every three seconds
     if math.fmod(t, 1.4) < 0.05 then
       for i = -1, 1 do
@@ -50,7 +51,7 @@ if bossTime > 2.8 then
       end
       ResetShot()
     end
-  elseif phase == 7 then
+  elseif phase == 8 then
     -- a two-armed spiral, and a pair of homing missiles every four seconds
     if math.fmod(t, 4) < 0.05 and t > 1 then
       Shoot(-110, 0, -160, 120, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
@@ -62,7 +63,7 @@ if bossTime > 2.8 then
       Shoot(0, -40, a + 180, 100, E, "EnemyBullet.txt", 8, 0)
       ResetShot()
     end
-  elseif phase == 8 then
+  elseif phase == 9 then
     -- the bow beam: glow, sweep, then a wall of shots with a gap while it cools
     local p = math.fmod(t, 6)
     if p < 1.2 then
@@ -81,8 +82,8 @@ if bossTime > 2.8 then
       end
       ResetShot()
     end
-  elseif phase == 9 then
-    -- rings that halt and turn on the ship, and bursting shells
+  else
+    -- last stand: rings that halt and turn on the ship, bursting shells, aimed triples
     if math.fmod(t, 2.5) < 0.05 then
       for i = 0, 11 do
         Shoot(0, -20, 30 * i + 15, 140, "LuaScripts/StopAndGoBullet.lua", "EnemyBullet.txt", 9, 0)
@@ -92,22 +93,9 @@ if bossTime > 2.8 then
       ShootAtShip(-90, -60, 0, 95, "LuaScripts/Split.lua", "BigEnemyBullet.txt", 14, 8)
       ShootAtShip(90, -60, 0, 95, "LuaScripts/Split.lua", "BigEnemyBullet.txt", 14, 8)
       ResetShot()
-    end
-  else
-    -- last stand: a faster three-armed spiral, aimed bursts and missiles
-    if math.fmod(t, 5) < 0.05 and t > 1 then
-      Shoot(-110, 0, -160, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
-      Shoot(110, 0, -20, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
-      ResetShot()
-    elseif math.fmod(t, 1.8) < 0.05 then
+    elseif math.fmod(t + 0.6, 1.8) < 0.05 then
       for i = -1, 1 do
         ShootAtShip(0, -100, 0.15 * i, 165, E, "EnemyBullet.txt", 10, 0)
-      end
-      ResetShot()
-    elseif math.fmod(t, 0.14) < 0.05 then
-      local a = -t * 70
-      for k = 0, 2 do
-        Shoot(0, -40, a + 120 * k, 105, E, "EnemyBullet.txt", 8, 0)
       end
       ResetShot()
     end

@@ -1,6 +1,7 @@
--- The dreadnought battleship, second encounter: the same hull as DreadnoughtBoss with
--- a harder set of four phases. Spawn it at (0, 420). Position and total time are kept
--- in globals of this script (only one such boss exists at a time).
+-- The dreadnought battleship, second encounter: the same hull as DreadnoughtBoss with a
+-- harder set of patterns (phases 6 and 7 share the opening one, as the first hit moves it
+-- on). Spawn it at (0, 420). Position and total time are kept in globals of this script
+-- (only one such boss exists at a time).
 if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 6) then
   bossX = 0
   bossY = 420
@@ -34,7 +35,7 @@ ChangeState()
 local firing = false
 local E = "LuaScripts/Empty.lua"
 if bossTime > 2.8 then
-  if phase == 6 then
+  if phase <= 7 then
     -- walls with a wandering gap, aimed shots between them
     if math.fmod(t, 1.7) < 0.05 then
       local gap = math.fmod(math.floor(t / 1.7) * 4, 9) - 4
@@ -49,7 +50,7 @@ if bossTime > 2.8 then
       ShootAtShip(70, -50, 0, 170, E, "EnemyBullet.txt", 10, 0)
       ResetShot()
     end
-  elseif phase == 7 then
+  elseif phase == 8 then
     -- boomerang rings, and homing missiles
     if math.fmod(t, 2.4) < 0.05 then
       for i = 0, 9 do
@@ -61,7 +62,7 @@ if bossTime > 2.8 then
       Shoot(110, 0, -20, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
       ResetShot()
     end
-  elseif phase == 8 then
+  elseif phase == 9 then
     -- beam sweeps with stop-and-go rings while it recharges
     local p = math.fmod(t, 6.5)
     if p < 1.2 then
@@ -77,16 +78,8 @@ if bossTime > 2.8 then
       end
       ResetShot()
     end
-  elseif phase == 9 then
-    -- counter-turning spirals
-    if math.fmod(t, 0.13) < 0.05 then
-      local a = t * 75
-      Shoot(-60, -40, a, 100, E, "EnemyBullet.txt", 8, 0)
-      Shoot(60, -40, 180 - a, 100, E, "EnemyBullet.txt", 8, 0)
-      ResetShot()
-    end
   else
-    -- last stand: bursting shells, aimed fans and missiles
+    -- last stand: counter-turning spirals, bursting shells and missiles
     if math.fmod(t, 2.8) < 0.05 then
       ShootAtShip(0, -90, 0, 100, "LuaScripts/Split.lua", "BigEnemyBullet.txt", 14, 10)
       ResetShot()
@@ -98,6 +91,11 @@ if bossTime > 2.8 then
     elseif math.fmod(t + 0.7, 4.2) < 0.05 then
       Shoot(-110, 0, -160, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
       Shoot(110, 0, -20, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
+      ResetShot()
+    elseif math.fmod(t, 0.2) < 0.05 then
+      local a = t * 75
+      Shoot(-60, -40, a, 95, E, "EnemyBullet.txt", 8, 0)
+      Shoot(60, -40, 180 - a, 95, E, "EnemyBullet.txt", 8, 0)
       ResetShot()
     end
   end
