@@ -321,6 +321,9 @@ void Graphics::Update(float dt)
 {
     if (!device)
         return;
+    // What this frame drew, for the simulator's trace; a skipped frame drew none.
+    screenText->current.clear();
+    drawsThisFrame = 0;
     if (testDevice)
     {
         testDevice = false;
