@@ -20,7 +20,7 @@ local t = counter
 local phase = timer
 
 -- Serpentine hover over the top of the alien field.
-local tx = 100 * math.sin(0.45 * bossTime)
+local tx = 60 * math.sin(0.45 * bossTime)
 local ty = 160 + 30 * math.sin(0.9 * bossTime)
 local vx = math.max(-90, math.min(90, 1.8 * (tx - bossX)))
 local vy = math.max(-100, math.min(100, 1.8 * (ty - bossY)))
@@ -39,7 +39,7 @@ ChangeState()
 local function breath(p)
   if p < 1.2 then
     if not charging then
-      ChangeSprite("Assets/DragonBossCharge.png", 220, 170)
+      ChangeSprite("Assets/DragonBossCharge.png", 190, 150)
       charging = true
     end
     if math.fmod(p, 0.1) < 0.02 then
@@ -54,7 +54,7 @@ local function breath(p)
       ResetShot()
     end
   elseif charging then
-    ChangeSprite("Assets/DragonBoss.png", 220, 170)
+    ChangeSprite("Assets/DragonBoss.png", 190, 150)
     charging = false
   end
 end
@@ -122,7 +122,7 @@ if bossTime > 2.9 then
   end
 end
 if phase < 9 and charging then
-  ChangeSprite("Assets/DragonBoss.png", 220, 170)
+  ChangeSprite("Assets/DragonBoss.png", 190, 150)
   charging = false
 end
 

@@ -19,7 +19,7 @@ local t = counter
 local phase = timer
 
 -- Hover: sway across the top of the field, steering on the estimated position.
-local tx = 110 * math.sin(0.32 * bossTime)
+local tx = 60 * math.sin(0.32 * bossTime)
 local ty = 165 + 18 * math.sin(0.7 * bossTime)
 local vx = math.max(-70, math.min(70, 1.6 * (tx - bossX)))
 local vy = math.max(-100, math.min(100, 1.6 * (ty - bossY)))

@@ -17,7 +17,7 @@ bossTime = bossTime + step
 local t = counter
 local phase = timer
 
-local tx = 120 * math.sin(0.4 * bossTime)
+local tx = 65 * math.sin(0.4 * bossTime)
 local ty = 160 + 25 * math.sin(0.9 * bossTime)
 local vx = math.max(-85, math.min(85, 1.8 * (tx - bossX)))
 local vy = math.max(-100, math.min(100, 1.8 * (ty - bossY)))
