@@ -20,7 +20,7 @@ bool ToLong(const char* text, long low, long high, long& value)
 const char* SimOptions::Usage()
 {
     return "usage: duskfold-sim --content DIR --passes N [--seed S] [--input FILE] "
-           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H]";
+           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio]";
 }
 
 bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -28,7 +28,8 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
-        auto next = [&](const char*& value) {
+        auto next = [&](const char*& value)
+        {
             if (i + 1 >= argc)
             {
                 error = arg + " needs a value";
@@ -95,6 +96,8 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
                 return error = "--png wants PASS:FILE", false;
             pngs.push_back(Png{number, spec.substr(colon + 1)});
         }
+        else if (arg == "--audio")
+            audio = true;
         else if (arg == "--backbuffer")
         {
             const char* w = nullptr;
