@@ -89,12 +89,12 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!next(value))
                 return false;
-            std::string spec = value;
-            size_t colon = spec.find(':');
-            if (colon == std::string::npos || colon + 1 >= spec.size() ||
-                !ToLong(spec.substr(0, colon).c_str(), 0, 1000000000L, number))
+            std::string pair = value;
+            size_t colon = pair.find(':');
+            if (colon == std::string::npos || colon + 1 >= pair.size() ||
+                !ToLong(pair.substr(0, colon).c_str(), 0, 1000000000L, number))
                 return error = "--png wants PASS:FILE", false;
-            pngs.push_back(Png{number, spec.substr(colon + 1)});
+            pngs.push_back(Png{number, pair.substr(colon + 1)});
         }
         else if (arg == "--audio")
             audio = true;
