@@ -581,33 +581,33 @@ void Graphics::ShowLoadingScreen()
     LoadTexture("Assets/MENUItems/LoadingPill.png");
     LoadEffects();
 
-    auto transform = std::make_unique<Transform>();
-    auto sprite = std::make_unique<Sprite>();
-    sprite->size = Vector2{800.0f, 600.0f};
-    sprite->texture = GetTexture("Assets/MENUItems/LoadingScreen.png");
-    sprite->textureName = "Assets/MENUItems/Loading Screen";
-    sprite->depth = 1.0f;
-    sprite->transform = transform.get();
-    RegisterSprite(sprite.get());
-    loadingTransforms.push_back(std::move(transform));
-    loadingSprites.push_back(std::move(sprite));
+    AddLoadingSprite("Assets/MENUItems/LoadingScreen.png", "Assets/MENUItems/Loading Screen",
+                     Vector2{0.0f, 0.0f}, Vector2{800.0f, 600.0f}, 1.0f);
     RenderLoadingFrame();
 }
 
 void Graphics::ShowLoadingProgress(int step)
 {
+    AddLoadingSprite("Assets/MENUItems/LoadingPill.png", "Assets/MENUItems/LoadingPill",
+                     Vector2{-242.0f + 100.0f * float(step), -250.0f}, Vector2{110.0f, 42.0f},
+                     0.0f);
+    RenderLoadingFrame();
+}
+
+void Graphics::AddLoadingSprite(const char* path, const char* name, const Vector2& position,
+                                const Vector2& size, float depth)
+{
     auto transform = std::make_unique<Transform>();
-    transform->position = Vector2{-242.0f + 100.0f * float(step), -250.0f};
+    transform->position = position;
     auto sprite = std::make_unique<Sprite>();
-    sprite->size = Vector2{110.0f, 42.0f};
-    sprite->texture = GetTexture("Assets/MENUItems/LoadingPill.png");
-    sprite->textureName = "Assets/MENUItems/LoadingPill";
-    sprite->depth = 0.0f;
+    sprite->size = size;
+    sprite->texture = GetTexture(path);
+    sprite->textureName = name;
+    sprite->depth = depth;
     sprite->transform = transform.get();
     RegisterSprite(sprite.get());
     loadingTransforms.push_back(std::move(transform));
     loadingSprites.push_back(std::move(sprite));
-    RenderLoadingFrame();
 }
 
 void Graphics::RenderLoadingFrame()

@@ -13,6 +13,7 @@
 namespace Frame
 {
 
+struct Vector2;
 class AnimationLibrary;
 class Camera;
 class Effect;
@@ -149,6 +150,8 @@ public:
 private:
     void SetRenderStates(unsigned alphaReference);
     void RenderLoadingFrame();
+    void AddLoadingSprite(const char* path, const char* name, const Vector2& position,
+                          const Vector2& size, float depth);
     void Capture(const std::string& path);
     void DestroyDevice();
 
