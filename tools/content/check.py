@@ -119,6 +119,9 @@ class Checker:
         self.archetypes = {}  # name -> set of component keywords (None when unreadable)
         self.used = set()
         self.shot_archetypes = set()
+        # The engine itself runs these: the player's guns, SpawnHole and a boss's death.
+        self.scripts_used = {'LuaScripts/Empty.lua', 'LuaScripts/SineBullet.lua', 'LuaScripts/NegSineBullet.lua',
+                             'LuaScripts/Drift.lua', 'LuaScripts/PermaWormHole.lua'}
 
     def error(self, where, msg):
         self.errors.append('%s: %s' % (where, msg))
@@ -263,6 +266,7 @@ class Checker:
         return comps
 
     def script_ref(self, path, where):
+        self.scripts_used.add(path)
         if path not in SCRIPT_PATHS:
             self.error(where, 'script "%s" is not one of the 52 loaded scripts' % path)
         elif not self.exists(path):
@@ -721,6 +725,9 @@ class Checker:
             self.animation(a)
         self.lua()
         self.levels()
+        for p in SCRIPT_PATHS:
+            if p not in self.scripts_used:
+                self.warn(p, 'no level, archetype or script uses it')
         for f in sorted(os.listdir(self.root)):
             if os.path.isfile(self.path(f)) and f not in self.used and f != 'README.txt':
                 self.warn(f, 'not referenced by anything the game loads')
