@@ -109,8 +109,9 @@ def level1():
     L.wave(42, 'Drone', [-130, -130], script='DroneA', gap=0.6)
     L.wave(43.5, 'Drone', [130, 130], script='DroneB', gap=0.6)
     L.together(50, foe('Corvette', 0))
-    # The first wormhole: fly into it to cross to the alien side.
+    # The first wormhole: fly into it to cross to the alien side (the banner says so).
     L.wormhole(55, 0)
+    L.put(57, Spawn('Warning', Time=1.5, StartLevel=0, EscapeTime=3.5))
     L.wave(62, 'Scarab', [-80, 0, 80], gap=0.8)
     L.wave(70, 'Scarab', [-120, -40, 40, 120], gap=0.6)
     L.wave(79, 'Stalker', [-60, 60], gap=1.5)
@@ -277,12 +278,12 @@ def level5():
     L.together(22, foe('Corvette', -90), foe('Corvette', 90))
     L.together(36, foe('LandMiner', -80), foe('Destroyer', 40))
     L.wave(40, 'Fighter', [-120, 120], script='CrossCircle', gap=1)
-    L.together(46, foe('Dreadnought', 0, script='DreadnoughtF'))
-    L.together(58, foe('Frigate', -60), foe('Frigate', 60, script='FrigateTurn'))
+    L.together(42, foe('Dreadnought', 0, script='DreadnoughtF'))
+    L.together(52, foe('Frigate', -60), foe('Frigate', 60, script='FrigateTurn'))
     L.wave(24, 'Stalker', [-60, 60], gap=1.5, condition='World0')
     L.together(40, foe('BiologicalCannon', 0), condition='World0')
-    L.wormhole(62, 0, condition='World0')
-    t = L.boss(70, 'DreadnoughtBoss', 'HumanBossOne')
+    L.wormhole(56, 0, condition='World0')
+    t = L.boss(64, 'DreadnoughtBoss', 'HumanBossOne')
     # The fallen battleship leaves a wormhole to the alien side.
     L.put(t + 2, Spawn('Warning', Time=2, StartLevel=0, EscapeTime=4))
     a = t + 8
