@@ -71,7 +71,7 @@ if bossTime > 2.8 then
       end
     elseif p < 4.7 then
       firing = true
-      ShootLaser(430, 0, -1.5708 + 0.65 * math.sin(1.0 * (p - 1.2)))
+      ShootLaser(430, 0, -1.5708 + 0.38 * math.sin(1.6 * (p - 1.2)))
     elseif p > 5 and p < 5.05 then
       for i = 0, 9 do
         Shoot(0, -20, 36 * i + 18, 140, "LuaScripts/StopAndGoBullet.lua", "EnemyBullet.txt", 9, 0)
