@@ -9,10 +9,12 @@
 #include "levels/GameStateManager.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
+#include "particles/ParticleSystem.h"
 #include "physics/Physics.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,30 +25,6 @@ using namespace Frame;
 
 namespace
 {
-
-// Stand-in particles: the draw protocol of the particle system, one quad per live particle.
-struct BenchParticles
-{
-    struct Particle
-    {
-        float x, y, color[4];
-    };
-    std::vector<Particle> particles;
-    Texture* texture = nullptr;
-};
-BenchParticles* gBenchParticles = nullptr;
-
-void DrawBenchParticles(IDrawDevice*, Effect*)
-{
-    for (BenchParticles::Particle& p : gBenchParticles->particles)
-    {
-        p.color[3] = p.color[3] > 0.02f ? p.color[3] - 0.001f : 1.0f;
-        gGraphics->DrawQuad(gGraphics->staticQuad,
-                            Matrix4::Scaling(8, 8, 1) *
-                                Matrix4::Translation(std::floor(p.x), std::floor(p.y), -5),
-                            gBenchParticles->texture, p.color);
-    }
-}
 
 Texture* MakeTexture(GlDrawDevice* device, int w, int h, unsigned seed)
 {
@@ -125,22 +103,22 @@ void RunFrame(benchmark::State& state, int spriteCount, int particleCount)
                 kinds[size_t(i) % kinds.size()])
                 ->animated = false;
 
-        BenchParticles particles;
-        particles.texture = MakeTexture(gl, 16, 16, 99);
-        for (int i = 0; i < particleCount; ++i)
-            particles.particles.push_back(
-                {float((i * 29) % 800 - 400), float((i * 31) % 600 - 300), {1, 0.6f, 0.2f, 1}});
-        gBenchParticles = &particles;
-        graphics.hasParticles = [] { return true; };
-        graphics.drawParticles = DrawBenchParticles;
-
+        // Long-lived bursts, so the count stays put while frames repeat.
+        ParticleSystem particles;
+        particles.Initialize();
+        for (int i = 0; particles.LiveParticles() < particleCount; ++i)
+            particles.EmitBurst(std::min(100, particleCount - particles.LiveParticles()), 8.0f,
+                                float((i * 97) % 700 - 350), float((i * 61) % 500 - 250), 2.0f,
+                                1000.0f, 1.0f, 0.6f, 0.2f, 1.0f);
+        Texture* spark = MakeTexture(gl, 16, 16, 99);
+        for (auto& emitter : particles.emitters)
+            emitter->texture = spark;
         for (auto _ : state)
         {
             graphics.Update(0.016f);
             device->Finish();
         }
         state.counters["quads"] = graphics.drawsThisFrame;
-        gBenchParticles = nullptr;
         sprites.clear();
     }
     fs::current_path(previous);

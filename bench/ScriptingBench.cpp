@@ -30,9 +30,11 @@ void Write(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// range(0): enemies; range(1): 1 when they shoot, 0 for movement alone.
 void BM_ScriptingPass(benchmark::State& state)
 {
     const int enemies = int(state.range(0));
+    const bool shooting = state.range(1) != 0;
     fs::path previous = fs::current_path();
     fs::path dir = fs::temp_directory_path() / ("duskfold-bench-" + std::to_string(::getpid()));
     Write(dir / "Camera.txt", "Camera\nTransform 0 0 0 0\n");
@@ -46,9 +48,10 @@ void BM_ScriptingPass(benchmark::State& state)
           "SetVelocity(40 + health * 0.1)\n"
           "SineWave(0.5, 3)\n"
           "if counter > 1 then ChangeAngle(0.5) end\n"
-          "if timer > 50 then Rotate(0.2) end\n"
-          "Shoot(0, -12, -90, 250, 'LuaScripts/SineBullet.lua', 'Bullet.txt', 5, 0)\n"
-          "ResetShot()\n");
+          "if timer > 50 then Rotate(0.2) end\n" +
+              std::string(shooting ? "" : "do return end\n") +
+              "Shoot(0, -12, -90, 250, 'LuaScripts/SineBullet.lua', 'Bullet.txt', 5, 0)\n"
+              "ResetShot()\n");
     Write(dir / "LuaScripts/SineBullet.lua", "SineWave(1, 6)\n");
     fs::current_path(dir);
 
@@ -91,6 +94,10 @@ void BM_ScriptingPass(benchmark::State& state)
     fs::current_path(previous);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_ScriptingPass)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScriptingPass)
+    ->ArgNames({"enemies", "shooting"})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,8 @@
 #   in vec4 color          - the tint (red, green, blue, alpha)
 #   uniform sampler2D texture0
 # and the vertex stage gets in vec3 inPosition and in vec2 inTexCoord. The fragment stage writes
-# fragColor; the alpha test and blending are applied after it.
+# fragColor; the alpha test and blending are applied after it. Sample texture0 with
+# texture(texture0, coordinates): coordinates outside 0..1 repeat the image.
 
 @technique Technique0
 @pass P0

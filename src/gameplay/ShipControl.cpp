@@ -216,8 +216,6 @@ void ShipControl::HoldMiniWormhole(Body* ship)
             for (float sx : {x - 200.0f, x + 200.0f})
                 gParticles->EmitBurst(20, 30.0f, sx, y, 2.0f, 0.7f, 0.5f, 1.0f, 0.5f, 1.0f);
         GameEvent::Send(EventCode::WormholeShift);
-        if (!record->miniWormhole)
-            return;
     }
     Transform* holeAt = record->miniWormhole->transform;
     holeAt->position = t->position + Vector2(0.0f, 50.0f);

@@ -321,6 +321,9 @@ void Graphics::Update(float dt)
 {
     if (!device)
         return;
+    // What this frame drew, for the simulator's trace; a skipped frame drew none.
+    screenText->current.clear();
+    drawsThisFrame = 0;
     if (testDevice)
     {
         testDevice = false;
@@ -854,7 +857,7 @@ void Graphics::DrawWorld()
         }
     }
 
-    if (drawParticles && (!hasParticles || hasParticles()))
+    if (drawParticles && hasParticles && hasParticles())
     {
         device->SetRenderState(RenderState::DestBlend, RenderValue::BlendOne);
         drawParticles(device, effects[0]);

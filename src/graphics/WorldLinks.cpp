@@ -1,17 +1,10 @@
 #include "graphics/WorldLinks.h"
 
+#include "gameplay/PowerUp.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
-
-#if __has_include("physics/Body.h")
 #include "physics/Body.h"
-#define DUSKFOLD_HAVE_BODY 1
-#endif
-#if __has_include("gameplay/PowerUp.h")
-#include "gameplay/PowerUp.h"
-#define DUSKFOLD_HAVE_POWERUP 1
-#endif
 
 namespace Frame
 {
@@ -23,55 +16,35 @@ bool WorldLinks::HasBody(const GameObject* object)
 
 bool WorldLinks::IsLaser(const GameObject* object)
 {
-#ifdef DUSKFOLD_HAVE_BODY
     const Body* body = object ? object->Get<Body>(ComponentTypeId::Body) : nullptr;
-    return body && static_cast<int>(body->shape) == 5;
-#else
-    (void)object;
-    return false;
-#endif
+    return body && body->shape == ShapeKind::Laser;
 }
 
 Transform* WorldLinks::BodyTransform(Body* body)
 {
-#ifdef DUSKFOLD_HAVE_BODY
     if (!body || !body->owner)
         return nullptr;
     return body->owner->Get<Transform>(ComponentTypeId::Transform);
-#else
-    (void)body;
-    return nullptr;
-#endif
 }
 
 float WorldLinks::Health(Body* body)
 {
-#ifdef DUSKFOLD_HAVE_BODY
     return body ? body->health : 0.0f;
-#else
-    (void)body;
-    return 0.0f;
-#endif
 }
-
-#if defined(DUSKFOLD_HAVE_BODY) && defined(DUSKFOLD_HAVE_POWERUP)
-#define DUSKFOLD_POWERUP_FIELD(body, field)                                                        \
-    ((body) && (body)->powerUp ? (body)->powerUp->field : 0.0f)
-#else
-#define DUSKFOLD_POWERUP_FIELD(body, field) ((void)(body), 0.0f)
-#endif
 
 float WorldLinks::Rage(Body* body)
 {
-    return DUSKFOLD_POWERUP_FIELD(body, rage);
+    return body && body->powerUp ? body->powerUp->rage : 0.0f;
 }
+
 float WorldLinks::WormholeCharge(Body* body)
 {
-    return DUSKFOLD_POWERUP_FIELD(body, wormholeCharge);
+    return body && body->powerUp ? body->powerUp->wormholeCharge : 0.0f;
 }
+
 float WorldLinks::ShieldTime(Body* body)
 {
-    return DUSKFOLD_POWERUP_FIELD(body, shieldTime);
+    return body && body->powerUp ? body->powerUp->shieldTime : 0.0f;
 }
 
 } // namespace Frame

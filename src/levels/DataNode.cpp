@@ -1,6 +1,10 @@
 #include "levels/DataNode.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace Frame
@@ -9,6 +13,18 @@ namespace Frame
 DataNode::~DataNode()
 {
     DeleteChildren();
+}
+
+double DataNode::Number(const std::string& text)
+{
+    double value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+int DataNode::Integer(const std::string& text)
+{
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    return int(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 DataNode* DataNode::Child(int index) const

@@ -29,6 +29,11 @@ public:
     // Writes the value, adding the leaf when the element has none.
     void SetValue(const std::string& value);
 
+    // Timeline text as a number: leading digits count, anything else (or an infinite or NaN
+    // result) reads as 0.
+    static double Number(const std::string& text);
+    static int Integer(const std::string& text);
+
     std::string name;
     std::vector<DataNode*> children;
     DataNode* parent = nullptr;

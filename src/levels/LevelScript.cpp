@@ -17,9 +17,7 @@
 #include "platform/PadState.h"
 #include "scripting/Scripting.h"
 
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace Frame
@@ -29,17 +27,18 @@ namespace
 {
 double ToNumber(const std::string& text)
 {
-    return std::strtod(text.c_str(), nullptr);
+    return DataNode::Number(text);
 }
 
 int ToInt(const std::string& text)
 {
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return int(value);
+    return DataNode::Integer(text);
+}
+
+// The clock's whole seconds modulo 15, as an integer remainder would give, for any clock.
+double WholeSecondsMod15(double clock)
+{
+    return std::fmod(std::trunc(clock), 15.0);
 }
 
 // The event's first child holds how many of its entries are still to run.
@@ -110,14 +109,14 @@ void LevelScript::ApplyTimelineKeys()
     const uint16_t pad = gInput->padState.buttons;
     if (gInput->IsKeyTriggered(DIK_LBRACKET) || (pad & PAD_LEFT_SHOULDER))
     {
-        clock = clock - 16.0 + double(int(clock) % 15);
+        clock = clock - 16.0 + WholeSecondsMod15(clock);
         if (clock < 1.0)
             clock = 1.0;
         SetEntriesDone(true, "No");
     }
     if (gInput->IsKeyTriggered(DIK_RBRACKET) || (pad & PAD_RIGHT_SHOULDER))
     {
-        clock = clock + 15.0 - double(int(clock) % 15);
+        clock = clock + 15.0 - WholeSecondsMod15(clock);
         SetEntriesDone(false, "Yes");
     }
 }

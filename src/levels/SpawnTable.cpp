@@ -13,7 +13,8 @@
 #include "scripting/ScriptComponent.h"
 #include "scripting/Scripting.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <limits>
 
 namespace Frame
 {
@@ -190,7 +191,10 @@ const Kind screens[] = {
 float SpawnTable::Setting(DataNode* kind, const char* name)
 {
     DataNode* setting = kind ? kind->FindChild(name) : nullptr;
-    return setting ? float(std::strtod(setting->Value().c_str(), nullptr)) : 0.0f;
+    if (!setting)
+        return 0.0f;
+    const double limit = std::numeric_limits<float>::max();
+    return float(std::clamp(DataNode::Number(setting->Value()), -limit, limit));
 }
 
 GameObject* SpawnTable::SpawnEnemy(const std::string& fileName, DataNode* kind)

@@ -37,14 +37,14 @@ void MenuButton::StepSlider(float dt, bool padLower, bool padRaise)
             repeatTimer -= dt;
         else if (lower)
         {
-            // Truncation toward zero makes the steps uneven (100 gives 97), as players know it.
-            value = value <= 0 ? 0 : int(float(value) - volumeStep);
+            // Truncation makes the steps uneven (100 gives 97); the scale ends at 0 and 255.
+            value = std::max(0, int(float(value) - volumeStep));
             repeatTimer = repeatDelay;
             ApplyVolume();
         }
         else if (raise)
         {
-            value = value >= 255 ? 255 : int(float(value) + volumeStep);
+            value = std::min(255, int(float(value) + volumeStep));
             repeatTimer = repeatDelay;
             ApplyVolume();
         }

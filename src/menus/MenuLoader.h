@@ -13,6 +13,22 @@ class MenuSprite;
 // Reads the menu files: a menu file names entry lists, decoration files and button lists, and
 // those name the files of their sub-lists, scroll views and options widgets. Every image is an
 // object made by the factory from the archetype file the menu file names.
+//
+// The formats, as whitespace-separated tokens (flags are 0 or 1, counts come first):
+//   menu file       records of KIND FILE: 1 entry list, 2 decorations, 3 button list
+//   entry list      N, then per entry: IMAGE Top|Mid|Bot SCROLL [FILE] CHILDREN [FILE]
+//                   HIGHSCORES SLIDERS [FILE] BUTTONS [FILE] SELECTOR [FILE] VISIBLE ACTION;
+//                   a file name follows each non-zero flag except HIGHSCORES ("HighScores.txt")
+//   decorations     N, then IMAGE VISIBLE pairs
+//   button list     N, then records until N buttons: TYPE IMAGE VISIBLE UNUSED;
+//                   type 10 has two images (windowed, full screen); 14 FILE adds the sliders of
+//                   a slider file, 15 FILE the selector of a selector file
+//   scroll views    N, then IMAGE SCROLLABLE VISIBLE
+//   slider file     N, then LABEL ISEFFECTS ARROWLIST
+//   selector file   LABEL ARROWLIST, then WIDTH HEIGHT pairs to the end of the file
+// Entry actions: 0 start, 1 quit, 2 start the level of the entry's place, 5 main menu, 6 hand
+// the pad to the entry's buttons, 8 restart, 9 resume. Button types: 0 start, 1 quit, 5 main
+// menu, 6 options, 8 restart, 9 resume, 10 full-screen toggle, 13 apply.
 class MenuLoader
 {
 public:

@@ -85,7 +85,8 @@ public:
     float timer = 0.0f;
     // Cleared automatically when the beam's object is deleted on its own.
     Body* laser = nullptr;
-    // Cleared automatically when the turret's object is deleted on its own.
+    // Cleared when a turret object with a Body is deleted on its own. A turret without one
+    // cannot say so; its pointer is only followed after its object is found by id.
     Transform* turret = nullptr;
     Body* nextBody = nullptr;
     Body* previousBody = nullptr;

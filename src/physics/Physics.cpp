@@ -263,8 +263,8 @@ void Physics::CollisionPass()
                 columns.Grow(bulletList);
                 const BulletColumns::MainView before = view;
                 load();
-                // Usually the handler left P where it was: only newcomers need flags.
-                columns.Mark(SameView(before, view) ? known : j + 1, view);
+                // A pair's handler usually leaves P as it was: then only newcomers need flags.
+                columns.Mark(!exploded && SameView(before, view) ? known : j + 1, view);
             }
         }
     }

@@ -225,7 +225,7 @@ int ActionFunctions::EmitParticles(lua_State* state)
     Transform* t = A::CurrentTransform();
     if (!t || !gParticles)
         return 0;
-    int count = int(A::Number(state, 1));
+    int count = A::Integer(state, 1);
     float size = A::Number(state, 2);
     Vector2 d = Turned(A::Number(state, 3), A::Number(state, 4), t->rotation);
     float speed = A::Number(state, 5);
@@ -261,7 +261,7 @@ int ActionFunctions::WormHoleParticles(lua_State* state)
     Transform* t = A::CurrentTransform();
     if (!t || !gParticles)
         return 0;
-    int count = int(A::Number(state, 1));
+    int count = A::Integer(state, 1);
     float size = A::Number(state, 2);
     float speed = A::Number(state, 3);
     float lifetime = A::Number(state, 4);

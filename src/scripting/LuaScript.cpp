@@ -31,12 +31,6 @@ void SetCurrent(GameObject* object)
     currentSprite = object->Get<Sprite>(ComponentTypeId::Sprite);
 }
 
-void SetNumber(lua_State* state, const char* name, float value)
-{
-    lua_pushnumber(state, lua_Number(value));
-    lua_setfield(state, LUA_GLOBALSINDEX, name);
-}
-
 void Report(const std::string& path, const std::string& message)
 {
     if (gScripting && gScripting->errors)
@@ -96,6 +90,26 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName)
             Report(path, loadError);
     }
     lua_setfield(state, LUA_GLOBALSINDEX, "Run");
+    const char* const names[KeyCount] = {"counter",      "health", "timer",
+                                         "boss_counter", "Run",    "Death"};
+    for (int i = 0; i < KeyCount; ++i)
+    {
+        lua_pushstring(state, names[i]);
+        keys[i] = luaL_ref(state, LUA_REGISTRYINDEX);
+    }
+}
+
+void LuaScript::SetGlobal(Key key, float value)
+{
+    lua_rawgeti(state, LUA_REGISTRYINDEX, keys[key]);
+    lua_pushnumber(state, lua_Number(value));
+    lua_settable(state, LUA_GLOBALSINDEX);
+}
+
+void LuaScript::PushGlobal(Key key)
+{
+    lua_rawgeti(state, LUA_REGISTRYINDEX, keys[key]);
+    lua_gettable(state, LUA_GLOBALSINDEX);
 }
 
 LuaScript::~LuaScript()
@@ -113,14 +127,14 @@ void LuaScript::Run(float dt, GameObject* object)
         Report(path, loadError);
         return;
     }
-    SetNumber(state, "counter", currentScript ? currentScript->counter : 0.0f);
+    SetGlobal(CounterKey, currentScript ? currentScript->counter : 0.0f);
     if (currentBody)
     {
-        SetNumber(state, "health", currentBody->health);
-        SetNumber(state, "timer", currentBody->timer);
-        SetNumber(state, "boss_counter", currentBody->boss_counter);
+        SetGlobal(HealthKey, currentBody->health);
+        SetGlobal(TimerKey, currentBody->timer);
+        SetGlobal(BossCounterKey, currentBody->boss_counter);
     }
-    lua_getfield(state, LUA_GLOBALSINDEX, "Run");
+    PushGlobal(RunKey);
     Call(state, path);
 }
 
@@ -133,9 +147,9 @@ void LuaScript::Death(GameObject* object)
         Report(path, loadError);
         return;
     }
-    SetNumber(state, "counter", currentScript ? currentScript->counter : 0.0f);
-    SetNumber(state, "health", currentBody ? currentBody->health : 0.0f);
-    lua_getfield(state, LUA_GLOBALSINDEX, "Death");
+    SetGlobal(CounterKey, currentScript ? currentScript->counter : 0.0f);
+    SetGlobal(HealthKey, currentBody ? currentBody->health : 0.0f);
+    PushGlobal(DeathKey);
     if (!lua_isfunction(state, -1))
     {
         lua_pop(state, 1);

@@ -29,6 +29,23 @@ public:
     lua_State* state = nullptr;
     // Why the file could not be loaded ("" when it loaded); reported when an object first uses it.
     std::string loadError;
+
+private:
+    // The names of the globals written and read on every call, kept as registry references so
+    // a call does not hash them again.
+    enum Key
+    {
+        CounterKey,
+        HealthKey,
+        TimerKey,
+        BossCounterKey,
+        RunKey,
+        DeathKey,
+        KeyCount
+    };
+    void SetGlobal(Key key, float value);
+    void PushGlobal(Key key);
+    int keys[KeyCount] = {};
 };
 
 // The object whose script is running; every engine function acts on it.

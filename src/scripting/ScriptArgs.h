@@ -13,6 +13,8 @@ class ScriptArgs
 public:
     // Missing or non-numeric arguments read as 0.
     static float Number(lua_State* state, int index) { return float(lua_tonumber(state, index)); }
+    // A count, truncated; NaN reads as 0 and huge values stop at the int range.
+    static int Integer(lua_State* state, int index);
     // Null when the argument is missing or not a string or number.
     static const char* String(lua_State* state, int index)
     {

@@ -3,11 +3,13 @@
 #include "gameplay/GameLogic.h"
 #include "graphics/Graphics.h"
 #include "levels/GameStateManager.h"
+#include "platform/FramePacer.h"
 #include "platform/WindowsSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputScript.h"
 #include "sim/SimOptions.h"
 #include "sim/SimTrace.h"
+#include "sound/SoundManager.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
     for (const Frame::SimOptions::Png& png : options.pngs)
         if (png.pass == 0)
             Frame::Graphics::loadingCapturePath = png.file;
+    Frame::SoundManager::mixerWhenHeadless = options.audio;
+    Frame::FramePacer pacer(62.5);
     Frame::HeadlessPlatform platform;
     if (!Frame::GameSetup::Start(&platform, &platform))
     {
@@ -87,6 +91,9 @@ int main(int argc, char** argv)
                 Frame::gGraphics->RequestCapture(png.file);
         Frame::gEngine->Pass();
         trace.WritePass(int(pass));
+        // Music restarts follow the wall clock, so a run that is listened to keeps game time.
+        if (options.audio)
+            pacer.Wait();
     }
     Frame::GameSetup::Shutdown();
     return 0;

@@ -20,7 +20,7 @@ bool ToLong(const char* text, long low, long high, long& value)
 const char* SimOptions::Usage()
 {
     return "usage: duskfold-sim --content DIR --passes N [--seed S] [--input FILE] "
-           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H]";
+           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio]";
 }
 
 bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -28,7 +28,8 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
-        auto next = [&](const char*& value) {
+        auto next = [&](const char*& value)
+        {
             if (i + 1 >= argc)
             {
                 error = arg + " needs a value";
@@ -88,13 +89,15 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!next(value))
                 return false;
-            std::string spec = value;
-            size_t colon = spec.find(':');
-            if (colon == std::string::npos || colon + 1 >= spec.size() ||
-                !ToLong(spec.substr(0, colon).c_str(), 0, 1000000000L, number))
+            std::string pair = value;
+            size_t colon = pair.find(':');
+            if (colon == std::string::npos || colon + 1 >= pair.size() ||
+                !ToLong(pair.substr(0, colon).c_str(), 0, 1000000000L, number))
                 return error = "--png wants PASS:FILE", false;
-            pngs.push_back(Png{number, spec.substr(colon + 1)});
+            pngs.push_back(Png{number, pair.substr(colon + 1)});
         }
+        else if (arg == "--audio")
+            audio = true;
         else if (arg == "--backbuffer")
         {
             const char* w = nullptr;

@@ -28,6 +28,8 @@ public:
         std::string file;
     };
     std::vector<Png> pngs;
+    // Sound through the real mixer, passes paced to real time: for listening to a run.
+    bool audio = false;
     int backWidth = 800;
     int backHeight = 600;
 };

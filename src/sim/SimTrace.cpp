@@ -84,6 +84,7 @@ void SimTrace::WritePass(int pass)
     TracePassParticles(line);
     TracePassLevel(line);
     TracePassSound(line);
+    TracePassPlay(line);
     line.EndObject();
     if (file)
     {

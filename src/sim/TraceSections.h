@@ -19,6 +19,7 @@ void TracePassGraphics(JsonWriter& out);
 void TracePassParticles(JsonWriter& out);
 void TracePassLevel(JsonWriter& out);
 void TracePassSound(JsonWriter& out);
+void TracePassPlay(JsonWriter& out);
 
 // Extra fields of a collision event, written when it is broadcast ("first", "second").
 void TraceCollision(JsonWriter& out, const CollisionMessage* message);

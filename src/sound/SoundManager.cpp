@@ -20,6 +20,7 @@ namespace Frame
 
 SoundManager* gSound = nullptr;
 SoundManager::ClockFunction SoundManager::clock = &SoundManager::WallClock;
+bool SoundManager::mixerWhenHeadless = false;
 
 namespace
 {
@@ -144,7 +145,7 @@ void SoundManager::Initialize()
     if (!device)
     {
         bool headless = !gWindows || !gWindows->window || gWindows->window->IsHeadless();
-        if (headless)
+        if (headless && !mixerWhenHeadless)
             device.reset(new RecordingSoundDevice());
         else
             device.reset(new MixerSoundDevice());

@@ -56,6 +56,8 @@ public:
     // Wall-clock seconds for the music restarts; tests put a fake clock here.
     using ClockFunction = long long (*)();
     static ClockFunction clock;
+    // Tools that listen to a headless run (the simulator's --audio) want the real mixer.
+    static bool mixerWhenHeadless;
     static long long WallClock();
 
     // Effect records, in load order.

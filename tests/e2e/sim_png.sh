@@ -44,4 +44,11 @@ PY
 [[ $(size "$work/big.png") == 1024x768 ]] || fail "back-buffer size $(size "$work/big.png")"
 [[ $(pixel "$work/big.png" 512 384) == 255,0,0 ]] || fail "stretched sprite centre"
 [[ $(pixel "$work/big.png" 572 384) == 255,0,0 ]] || fail "stretched sprite spans 128 pixels"
+# No GL at all: one clear message and status 1.
+set +e
+SDL_VIDEODRIVER=dummy "$sim" --content "$c" --passes 1 --png 1:"$work/none.png" 2>"$work/err.txt"
+status=$?
+set -e
+[[ $status -eq 1 ]] || fail "no GL gave status $status"
+[[ $(grep -c "cannot start the OpenGL 3.3 draw device" "$work/err.txt") -eq 1 ]] || fail "no GL message: $(cat "$work/err.txt")"
 echo "png ok"

@@ -126,11 +126,12 @@ TEST_F(Logic, PauseMenuReadsItsButtonsAndHandsBackTheRest)
     EXPECT_NE(menu->transform, nullptr);
     EXPECT_FLOAT_EQ(menu->buttons[1]->size.x, 100.0f);
 
-    GameObject* button = menu->buttons[0]->GetOwner();
+    // The menu takes its buttons with it.
+    const int live = gFactory->liveObjects.count;
     DestroyObject(menu->GetOwner());
     gEngine->Pass();
     EXPECT_EQ(gLogic->pauseMenu, nullptr);
-    EXPECT_NE(button->list, GameObjectFactory::Live);
+    EXPECT_EQ(gFactory->liveObjects.count, live - 4);
 }
 
 TEST_F(Logic, PauseMenuHoverAndPadNavigation)

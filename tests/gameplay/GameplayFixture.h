@@ -60,6 +60,11 @@ struct GameplayFixture : ::testing::Test
 
     void TearDown() override
     {
+        if (gFactory)
+        {
+            gFactory->DestroyAll();
+            gFactory->Update(0.0f);
+        }
         GameSetup::Shutdown();
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(dir);

@@ -4,6 +4,8 @@
 #include "gameplay/ShipControl.h"
 #include "menus/MainMenu.h"
 #include "platform/KeyCodes.h"
+#include "sound/RecordingSoundDevice.h"
+#include "sound/SoundManager.h"
 
 namespace Frame
 {
@@ -200,6 +202,12 @@ TEST_F(Control, EscapeTogglesPauseEveryCooldown)
     EXPECT_EQ(gMainMenu->mode, 6);
     EXPECT_TRUE(gLogic->cursorVisible);
     EXPECT_FLOAT_EQ(gPhysics->pauseCooldown, 0.2f);
+    // The effect channels stop (the music channels are the sound manager's own business).
+    auto* sound = static_cast<RecordingSoundDevice*>(gSound->Device());
+    ASSERT_NE(sound, nullptr);
+    ASSERT_EQ(sound->channels.size(), 32u);
+    EXPECT_TRUE(sound->channels[2].paused);
+    EXPECT_TRUE(sound->channels[31].paused);
     // Held: toggles again once the 0.2-second cooldown has run out.
     int frames = 0;
     while (gPhysics->paused && frames < 50)
@@ -210,6 +218,8 @@ TEST_F(Control, EscapeTogglesPauseEveryCooldown)
     EXPECT_EQ(frames, 13);
     EXPECT_EQ(gMainMenu->mode, 5);
     EXPECT_FALSE(gLogic->cursorVisible);
+    EXPECT_FALSE(sound->channels[2].paused);
+    EXPECT_FALSE(sound->channels[31].paused);
 }
 
 TEST_F(Control, PausedShipFiresNothing)
@@ -238,6 +248,35 @@ TEST_F(Control, EscapeDoesNothingInTheMenu)
         gPhysics->pauseCooldown -= 0.016f;
     }
     EXPECT_FALSE(gPhysics->paused);
+}
+
+TEST_F(Control, PadFiresOnTriggerAboveFiveAndPausesOnStart)
+{
+    Body* ship = MakeShip(3, 0, 0, 0.1f, 1, 0, 50);
+    platform.SetPadConnected(true);
+    ship->boss_counter = 1.0f;
+    platform.SetTriggers(0, 5);
+    Steer();
+    EXPECT_TRUE(Bullets(5).empty());
+    platform.SetTriggers(0, 6);
+    Steer();
+    EXPECT_EQ(Bullets(5).size(), 1u);
+    EXPECT_FLOAT_EQ(Record(ship)->rage, 50.0f);
+
+    // B is the rage button.
+    platform.SetTriggers(0, 0);
+    platform.SetPadButton(PAD_B, true);
+    ship->boss_counter = 1.0f;
+    Steer();
+    EXPECT_EQ(Bullets(5).size(), 3u);
+    EXPECT_FLOAT_EQ(Record(ship)->rage, 48.0f);
+    platform.SetPadButton(PAD_B, false);
+    Steer();
+
+    gPhysics->pauseCooldown = -1.0f;
+    platform.SetPadButton(PAD_START, true);
+    Steer();
+    EXPECT_TRUE(gPhysics->paused);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "graphics/Effect.h"
 #include "objects/ComponentTypeId.h"
+#include "particles/ParticleSystem.h"
+#include "physics/Body.h"
 
 #include <cmath>
 
@@ -10,10 +12,20 @@ using namespace Frame;
 namespace
 {
 
-// Stands in for a Body: drawing only asks whether the owner has one.
-class FakeBody : public GameObjectComponent
+// A game object with a transform at (x, 0), a body and a registered sprite.
+Sprite* AddObject(GameObject& object, float x, int side, Body* body, float height)
 {
-};
+    auto* transform = new Transform();
+    transform->position = Vector2{x, 0.0f};
+    transform->side = side;
+    object.AddComponent(ComponentTypeId::Transform, transform);
+    object.AddComponent(ComponentTypeId::Body, body);
+    auto* sprite = new Sprite();
+    sprite->size = Vector2{10.0f, height};
+    object.AddComponent(ComponentTypeId::Sprite, sprite);
+    sprite->Initialize();
+    return sprite;
+}
 
 std::vector<float> DrawnXs(const RecordingDevice& device)
 {
@@ -57,16 +69,7 @@ TEST(Drawing, SideTwoWithBodyDrawsBothHalvesSecondCopyFirst)
     world.Start();
     world.states.currentState = 2;
     GameObject object;
-    auto* transform = new Transform();
-    transform->position = Vector2{30.0f, 0.0f};
-    transform->side = 2;
-    object.AddComponent(ComponentTypeId::Transform, transform);
-    object.AddComponent(ComponentTypeId::Body, new FakeBody());
-    auto* sprite = new Sprite();
-    sprite->size = Vector2{10, 10};
-    sprite->textureName = "none";
-    object.AddComponent(ComponentTypeId::Sprite, sprite);
-    sprite->Initialize();
+    AddObject(object, 30.0f, 2, new Body(), 10.0f);
     world.Frame();
     EXPECT_EQ(DrawnXs(*world.recording), (std::vector<float>{230, -170}));
 }
@@ -312,4 +315,85 @@ TEST(Drawing, EffectFileParsing)
     EXPECT_TRUE(effect.SetTechnique("Technique0"));
     EXPECT_EQ(effect.Begin(), 1u);
     EXPECT_EQ(effect.techniques[0].passes[0].vertexSource, "A\n");
+}
+
+TEST(Drawing, PlayerHudAndParticlesInTheMenuState)
+{
+    GraphicsWorld world;
+    world.Start();
+    ParticleSystem particles;
+    particles.Initialize();
+    GameObject ship;
+    auto* shipTransform = new Transform();
+    shipTransform->position = Vector2{-120.0f, 40.0f};
+    shipTransform->side = 1;
+    ship.AddComponent(ComponentTypeId::Transform, shipTransform);
+    auto* body = new Body();
+    body->health = 20.0f;
+    ship.AddComponent(ComponentTypeId::Body, body);
+    auto* shipSprite = new Sprite();
+    shipSprite->size = Vector2{30, 30};
+    ship.AddComponent(ComponentTypeId::Sprite, shipSprite);
+    ship.InitializeComponents();
+    world.logic.player = body;
+
+    Sprite* early = world.AddSprite(0, 0, 0); // registered before the particles' turn
+    (void)early;
+    const float orange[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    particles.emitters.push_back(std::make_unique<ParticleEmitter>(
+        ParticleEmitter::Burst, 2, 8.0f, 0.0f, 0.0f, 0.0f, 1.0f, orange, orange));
+    ParticleEmitter::Particle& spark = particles.emitters.back()->particles[1];
+    spark.life = 1.0f; // one live, one dead
+    spark.width = spark.height = 8.0f;
+    Sprite* shield = world.AddSprite(300, 250, 3);
+    world.graphics.shieldSprite = shield;
+    Sprite* bubble = world.AddSprite(0, 0, 0, 50, 50);
+    world.graphics.shieldBubbleSprite = bubble;
+    Sprite* glow = world.AddSprite(0, 0, 3, 800, 600);
+    world.graphics.healthWarningSprite = glow;
+
+    world.Frame();
+    const auto& draws = world.recording->draws;
+    // Sprite, glow (general pass), particle (additive), ship, shield bar, bubble, glow again.
+    ASSERT_EQ(draws.size(), 7u);
+    EXPECT_FALSE(draws[1].additive);
+    EXPECT_TRUE(draws[2].additive);
+    EXPECT_FLOAT_EQ(draws[2].Width(), 8.0f);
+    EXPECT_FALSE(draws[3].additive);
+    EXPECT_FLOAT_EQ(draws[3].X(), -120.0f); // the ship, over the particles, unshifted
+    EXPECT_NEAR(draws[4].vertices[0].u, 0.20f, 1e-6);
+    EXPECT_EQ(draws[4].role, QuadBuffer::Window);
+    EXPECT_FLOAT_EQ(draws[5].X(), -120.0f);
+    EXPECT_EQ(bubble->transform->side, 1);
+    EXPECT_FLOAT_EQ(bubble->transform->rotation, 0.05f);
+    EXPECT_FLOAT_EQ(bubble->color[3], 0.75f);
+    EXPECT_TRUE(glow->visible);
+    EXPECT_FLOAT_EQ(world.graphics.healthWarningPhase, 0.016f);
+
+    // Recovered health: the glow fades out by 0.05 a frame, then hides and rewinds its phase.
+    body->health = 80.0f;
+    glow->color[3] = 0.1f;
+    world.Frame();
+    EXPECT_NEAR(glow->color[3], 0.05f, 1e-6);
+    world.Frame();
+    world.Frame();
+    EXPECT_FALSE(glow->visible);
+    EXPECT_FLOAT_EQ(world.graphics.healthWarningPhase, 0.0f);
+    world.logic.player = nullptr;
+}
+
+TEST(Drawing, LasersEscapeCulling)
+{
+    GraphicsWorld world;
+    world.Start();
+    world.states.currentState = 3;
+    GameObject beam;
+    auto* body = new Body();
+    body->shape = ShapeKind::Laser;
+    AddObject(beam, 900.0f, 0, body, 400.0f);
+    world.Frame();
+    EXPECT_EQ(DrawnXs(*world.recording), (std::vector<float>{1100}));
+    body->shape = ShapeKind::Bullet;
+    world.Frame();
+    EXPECT_TRUE(world.recording->draws.empty());
 }

@@ -2,6 +2,9 @@
 
 #include "graphics/PresentParameters.h"
 #include "graphics/gl/GlDevice.h"
+#include "particles/ParticleSystem.h"
+
+#include <algorithm>
 
 using namespace Frame;
 
@@ -113,15 +116,18 @@ TEST(GlPixels, ColourKeyAlphaTestDepthAndTint)
     Pixel faintPixel = frame.At(0, 200);
     EXPECT_TRUE(Near(faintPixel, {245, 245, 245}, 2));
 
-    // Particles are drawn with additive blending: a dim red quad over the blue one adds up.
-    g.hasParticles = [] { return true; };
-    g.drawParticles = [](IDrawDevice*, Effect*)
-    {
-        const float dimRed[4] = {0.5f, 0.0f, 0.0f, 1.0f};
-        gGraphics->DrawQuad(gGraphics->staticQuad,
-                            Matrix4::Scaling(20, 20, 1) * Matrix4::Translation(260, -100, -5),
-                            nullptr, dimRed);
-    };
+    // Particles are drawn with additive blending: a dim red one over the blue quad adds up.
+    ParticleSystem particles;
+    particles.Initialize();
+    const float dimRed[4] = {0.5f, 0.0f, 0.0f, 1.0f};
+    particles.emitters.push_back(std::make_unique<ParticleEmitter>(
+        ParticleEmitter::Burst, 1, 20.0f, 260.0f, -100.0f, 0.0f, 1.0f, dimRed, dimRed));
+    ParticleEmitter::Particle& p = particles.emitters.back()->particles[0];
+    p.life = 1.0f;
+    p.x = 260.0f;
+    p.y = -100.0f;
+    p.width = p.height = 20.0f;
+    std::copy(dimRed, dimRed + 4, p.color);
     world.Frame();
     ASSERT_TRUE(frame.Read());
     EXPECT_TRUE(Near(frame.At(260, -100), {128, 0, 255}));
@@ -153,4 +159,31 @@ TEST(GlPixels, BackBufferFollowsTheResolution)
     ASSERT_EQ(h, 300);
     const unsigned char* p = &pixels[(150 * 400 + 397) * 4];
     EXPECT_TRUE(Near(Pixel{p[0], p[1], p[2]}, {255, 0, 0}));
+}
+
+TEST(GlPixels, EffectThatDoesNotCompileFallsBackToPlainShading)
+{
+    TempContent content;
+    content.Write("Shaders/Basic.fx",
+                  "@technique Technique0\n@pass P0\n@vertex\nvoid main() { nonsense; }\n"
+                  "@fragment\nvoid main() { fragColor = vec4(1.0); }\n@end\n");
+    PresentParameters parameters;
+    parameters.backBufferWidth = 800;
+    parameters.backBufferHeight = 600;
+    std::string error;
+    IDrawDevice* device = GlDevice::CreateOffscreen(parameters, error);
+    if (!device)
+        GTEST_SKIP() << error;
+    GraphicsWorld world(device);
+    world.Start();
+    EXPECT_EQ(world.graphics.effects[0], nullptr);
+    EXPECT_EQ(world.graphics.effects[1], nullptr); // no file at all
+    Sprite* tinted = world.AddSprite(0, 0, 0, 40, 40);
+    tinted->color[0] = tinted->color[2] = 0.0f;
+    world.Frame();
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->ReadBackBuffer(pixels, w, h));
+    const unsigned char* p = &pixels[(300 * 800 + 400) * 4];
+    EXPECT_TRUE(Near(Pixel{p[0], p[1], p[2]}, {0, 255, 0}));
 }

@@ -106,6 +106,36 @@ TEST(DataTree, NumbersThatAreNotNumbersStayText)
               "(L(PX(12abc),PY(--)))");
 }
 
+TEST(DataNode, TextReadsAsANumberTheUsualWay)
+{
+    struct NumberCase
+    {
+        const char* text;
+        double number;
+        int integer;
+    };
+    const NumberCase cases[] = {
+        {"30", 30, 30},
+        {"1.5", 1.5, 1},
+        {" 7", 7, 7},
+        {"12abc", 12, 12},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"No", 0, 0},
+        {"-2.75", -2.75, -2},
+        {"nan", 0, 0},
+        {"inf", 0, 0},
+        {"1e999", 0, 1},
+        {"99999999999", 99999999999.0, 2147483647},
+        {"-99999999999", -99999999999.0, -2147483647 - 1},
+    };
+    for (const NumberCase& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(DataNode::Number(c.text), c.number) << c.text;
+        EXPECT_EQ(DataNode::Integer(c.text), c.integer) << c.text;
+    }
+}
+
 TEST(DataTree, HugeNameAndBinaryJunkAreReadSafely)
 {
     QuietStdout quiet;

@@ -243,6 +243,19 @@ TEST_F(LevelScriptTest, EventsAndEntriesThatCannotRun)
     EXPECT_EQ(Count("Fighter.txt"), 1);
 }
 
+TEST_F(LevelScriptTest, OutlandishNumbersKeepTheClockUsable)
+{
+    LevelScript* level = Load(Timeline(Event("nan", "Yes", Entry("1", Command("Loop", "inf")))));
+    level->Update(1.5f);
+    EXPECT_DOUBLE_EQ(level->clock, 0.0); // "nan" and "inf" read as 0
+    EXPECT_EQ(Counter(0), "-1");         // switched off, then counted down by the entry
+    level->clock = 1e12;
+    gInput->keys[DIK_LBRACKET] = 0x80;
+    level->Update(0.0f);
+    gInput->keys[DIK_LBRACKET] = 0;
+    EXPECT_DOUBLE_EQ(level->clock, 1e12 - 16 + 10); // 10^12 mod 15 is 10
+}
+
 TEST_F(LevelScriptTest, ChangeLevelRequestsTheNamedState)
 {
     struct LevelCase

@@ -8,6 +8,7 @@
 #include "levels/GameStateManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuLoader.h"
+#include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -36,6 +37,7 @@ struct MenuFixture : ::testing::Test
         fs::create_directories(dir);
         previous = fs::current_path();
         fs::current_path(dir);
+        BeforeStart();
         ASSERT_TRUE(GameSetup::Start(&platform, &platform));
         gEngine->broadcastObserver = [](const Message* m, void* self)
         { static_cast<MenuFixture*>(self)->broadcasts.push_back(m->id); };
@@ -43,8 +45,16 @@ struct MenuFixture : ::testing::Test
         gStates->SetState(GameState::MainMenu);
         gEngine->Pass();
     }
+    // Files the systems read at start-up go in here.
+    virtual void BeforeStart() {}
     void TearDown() override
     {
+        // The factory leaves its objects to the end of the program; tests free them.
+        if (gFactory)
+        {
+            gFactory->DestroyAll();
+            gFactory->Update(0.0f);
+        }
         GameSetup::Shutdown();
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(dir);

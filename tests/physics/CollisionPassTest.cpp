@@ -266,6 +266,35 @@ TEST_F(CollisionPassTest, AHandlerThatMovesABulletIsSeenByLaterBodies)
     EXPECT_EQ(reported, (std::vector<Pair>{{bullet, hole}, {bullet, beyond}}));
 }
 
+TEST_F(CollisionPassTest, AHandlerThatMovesTheMainBodyIsSeenByLaterBullets)
+{
+    Body* hunter = world.Spawn("Enemy.txt", "Box", 0, 0, 0, 20, 20);
+    Body* near = world.Spawn("Bullet.txt", "Bullet", 5, 0, 0, 2);
+    Body* far = world.Spawn("Bullet.txt", "Bullet", 300, 0, 0, 2);
+    world.recorder.onCollision = [&](Body* a, Body* b)
+    {
+        if (a == near && b == hunter)
+            hunter->transform->position = Vector2(300, 0);
+    };
+    Pass();
+    EXPECT_EQ(reported, (std::vector<Pair>{{near, hunter}, {far, hunter}}));
+}
+
+TEST_F(CollisionPassTest, AnyBodyMovedOnAnExplosionIsSeenAtOnce)
+{
+    Body* rock = world.Spawn("Rock.txt", "Circle", 0, 0, 0, 10);
+    Body* mine = world.Spawn("Mine.txt", "Landmine", 300, 300, 0, 2);
+    Body* stray = world.Spawn("Bullet.txt", "Bullet", 500, 0, 0, 2);
+    mine->boss_counter = 0.5f;
+    world.recorder.onEvent = [&](int code)
+    {
+        if (code == EventCode::Explosion)
+            stray->transform->position = Vector2(5, 0);
+    };
+    Pass();
+    EXPECT_EQ(reported, (std::vector<Pair>{{stray, rock}}));
+}
+
 TEST_F(CollisionPassTest, ABulletTouchingTwoBodiesIsReportedOncePerBody)
 {
     Body* box = world.Spawn("Enemy.txt", "Box", 0, 0, 0, 20, 20);

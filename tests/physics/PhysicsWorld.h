@@ -42,12 +42,17 @@ public:
                 onCollision(c->first, c->second);
         }
         else if (message->id == MessageId::Event)
+        {
             events.push_back(static_cast<EventMessage*>(message)->code);
+            if (onEvent)
+                onEvent(events.back());
+        }
     }
 
     std::vector<std::pair<Body*, Body*>> collisions;
     std::vector<int> events;
     std::function<void(Body*, Body*)> onCollision;
+    std::function<void(int)> onEvent;
 };
 
 // The engine pieces a body needs, in a temporary working folder for archetype fixtures.

@@ -106,9 +106,9 @@ def bp_gain(f, fc, q=1.0):
 
 def fft_filter(x, gain):
     """Static filter: gain(freqs) -> magnitude response applied in the spectrum."""
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1.0 / SR)
-    return np.fft.irfft(spec * gain(f), len(x))
+    return np.fft.irfft(spectrum * gain(f), len(x))
 
 
 def shaped_noise(n, rng, gain, frame=1024, hop=256):
@@ -121,10 +121,10 @@ def shaped_noise(n, rng, gain, frame=1024, hop=256):
     f = np.fft.rfftfreq(frame, 1.0 / SR)[None, :]
     t = ((np.arange(frames) * hop - frame / 2) / SR)[:, None]
     t = np.maximum(t, 0.0)
-    spec = rng.standard_normal((frames, f.shape[1])) + 1j * rng.standard_normal((frames, f.shape[1]))
-    spec *= gain(f, t)
+    spectrum = rng.standard_normal((frames, f.shape[1])) + 1j * rng.standard_normal((frames, f.shape[1]))
+    spectrum *= gain(f, t)
     win = np.hanning(frame)
-    blocks = np.fft.irfft(spec, frame, axis=1) * win
+    blocks = np.fft.irfft(spectrum, frame, axis=1) * win
     out = np.zeros(frames * hop + frame)
     for i in range(frames):
         out[i * hop:i * hop + frame] += blocks[i]

@@ -234,10 +234,10 @@ class Renderer:
             self.kicks.append(at)
 
     def part(self, name, midi, at, dur, vel=0.8, inst=None):
-        spec = SIDES[self.side][name]
-        inst = inst or spec[0]
-        gain = spec[1] * self.song.trim.get(name, 1.0)
-        self.out(self.note(inst, midi, dur, vel), at, gain, spec[2], spec[3], spec[4],
+        voice = SIDES[self.side][name]
+        inst = inst or voice[0]
+        gain = voice[1] * self.song.trim.get(name, 1.0)
+        self.out(self.note(inst, midi, dur, vel), at, gain, voice[2], voice[3], voice[4],
                  bed=name in ('pad', 'stab', 'arp'), echo=name == 'lead')
 
     def render(self):
@@ -308,13 +308,13 @@ class Renderer:
             self.part('arp', voicing(pc, ivs)[0] + 24, at, 0.3)
 
     def texture(self):
-        spec = SIDES[self.side]['drone']
-        if not spec:
+        voice = SIDES[self.side]['drone']
+        if not voice:
             return
         s = self.song
         pc = parse_chord(s.key)[0]
-        x = self.note(spec[0], 33 + (pc - 9) % 12, self.bars * s.bar, 0.7)
-        self.out(x, 0.0, spec[1], 0.0, 0.3, 20)
+        x = self.note(voice[0], 33 + (pc - 9) % 12, self.bars * s.bar, 0.7)
+        self.out(x, 0.0, voice[1], 0.0, 0.3, 20)
         # Slow wind: band of noise drifting, quieter under the drums.
         n = self.n
         wind = shaped_noise(n, self.rng, lambda f, t: bp_gain(f, 700 + 500 * np.sin(2 * np.pi * t / 7.0), 2.5))

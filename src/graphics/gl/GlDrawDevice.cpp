@@ -549,9 +549,16 @@ bool GlDrawDevice::Present()
         glFlush();
         return true;
     }
-    int outW = s->outputWidth, outH = s->outputHeight;
+    // The drawable is asked every time: a full-screen switch need not raise a resize event.
+    int outW = 0, outH = 0;
+    SDL_GL_GetDrawableSize(s->window, &outW, &outH);
     if (outW <= 0 || outH <= 0)
-        SDL_GL_GetDrawableSize(s->window, &outW, &outH);
+        outW = s->outputWidth, outH = s->outputHeight;
+    if (outW <= 0 || outH <= 0)
+    {
+        SDL_GL_SwapWindow(s->window);
+        return true;
+    }
     float scale = std::min(float(outW) / float(s->backWidth), float(outH) / float(s->backHeight));
     int w = int(float(s->backWidth) * scale), h = int(float(s->backHeight) * scale);
     int x = (outW - w) / 2, y = (outH - h) / 2;

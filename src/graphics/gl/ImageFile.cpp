@@ -4,13 +4,34 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace Frame
 {
 
+// A PNG's header gives its size before anything is decoded: refuse huge ones up front.
+static bool PngHeaderTooLarge(const std::string& path)
+{
+    unsigned char header[24] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)))
+        return false;
+    if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto read32 = [&](int at)
+    {
+        return (unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) |
+               (unsigned(header[at + 2]) << 8) | unsigned(header[at + 3]);
+    };
+    return read32(16) > unsigned(ImageFile::maxSide) || read32(20) > unsigned(ImageFile::maxSide);
+}
+
 bool ImageFile::Load(const std::string& path, unsigned colorKey, std::vector<unsigned char>& rgba,
                      int& width, int& height)
 {
+    if (PngHeaderTooLarge(path))
+        return false;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return false;

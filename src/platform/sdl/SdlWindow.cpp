@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -33,6 +34,17 @@ bool SdlWindow::Create(const std::string& title, int clientWidth, int clientHeig
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return false;
     videoStarted = true;
+    // SDL falls back to its invisible drivers when there is no display; a player would then see
+    // nothing at all, so take them only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && std::strcmp(asked, driver) == 0))
+    {
+        SDL_SetError("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        return false;
+    }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               clientWidth, clientHeight,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -189,9 +201,15 @@ void SdlWindow::ShowCursor(bool visible, void* cursor)
     SDL_ShowCursor(SDL_ENABLE);
 }
 
-const char* SdlWindow::LastError() const { return SDL_GetError(); }
+const char* SdlWindow::LastError() const
+{
+    return SDL_GetError();
+}
 
-void SdlWindow::WaitForFrame() { pacer.Wait(); }
+void SdlWindow::WaitForFrame()
+{
+    pacer.Wait();
+}
 
 bool SdlWindow::HasFocus() const
 {
