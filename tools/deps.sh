@@ -10,7 +10,8 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox)
+             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
+             python3 luajit lua5.1)
 fi
 
 missing=()

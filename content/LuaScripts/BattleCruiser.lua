@@ -17,7 +17,7 @@ if t > 3 and t < 24 then
     end
   elseif p < 4.4 then
     firing = true
-    ShootLaser(380, 0, -1.5708 + 0.5 * math.sin(1.3 * (p - 1.4)))
+    ShootLaser(380, 0, -1.5708 + 0.38 * math.sin(1.3 * (p - 1.4)))
   elseif math.fmod(p, 1) < 0.05 then
     for i = -3, 3 do
       Shoot(0, -80, -90 + 14 * i, 120, "LuaScripts/Empty.lua", "EnemyBullet.txt", 10, 0)

@@ -1,6 +1,7 @@
--- Figure of eight: one loop counter-clockwise, then one clockwise, then out at the bottom.
+-- Figure of eight: one loop counter-clockwise, then one clockwise (62-unit loops), then
+-- out at the bottom. Spawn it within 40 units of the centre so both loops stay on screen.
 local t = counter
-local speed = 160
+local speed = 130
 local heading = -90
 if t > 0.9 and t < 3.9 then
   heading = -90 + 120 * (t - 0.9)

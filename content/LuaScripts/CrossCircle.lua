@@ -1,5 +1,5 @@
 -- Enters high on the left heading down-right, loops once counter-clockwise mid-screen,
--- and leaves down-right. Spawn it near the left edge.
+-- and leaves down-right. Spawn it between x -130 and -70.
 local t = counter
 local speed = 155
 local heading = -50

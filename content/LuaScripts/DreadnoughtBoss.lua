@@ -72,7 +72,7 @@ if bossTime > 2.8 then
       end
     elseif p < 4.2 then
       firing = true
-      ShootLaser(430, 0, -1.5708 + 0.55 * math.sin(1.1 * (p - 1.2)))
+      ShootLaser(430, 0, -1.5708 + 0.35 * math.sin(1.1 * (p - 1.2)))
     elseif p > 4.6 and p < 4.65 then
       local gap = math.fmod(math.floor(t / 6) * 3, 7) - 3
       for i = -6, 6 do

@@ -18,7 +18,7 @@ if t > 3 and t < 18 then
     end
   elseif p < 4 then
     firing = true
-    ShootLaser(370, 0, -1.5708 + 0.6 * math.sin(1.2 * (p - 1.5)))
+    ShootLaser(370, 0, -1.5708 + 0.3 * math.sin(1.2 * (p - 1.5)))
   end
 end
 if not firing then

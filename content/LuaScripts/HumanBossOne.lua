@@ -71,7 +71,7 @@ if bossTime > 2.8 then
       end
     elseif p < 4.7 then
       firing = true
-      ShootLaser(430, 0, -1.5708 + 0.65 * math.sin(1.0 * (p - 1.2)))
+      ShootLaser(430, 0, -1.5708 + 0.38 * math.sin(1.6 * (p - 1.2)))
     elseif p > 5 and p < 5.05 then
       for i = 0, 9 do
         Shoot(0, -20, 36 * i + 18, 140, "LuaScripts/StopAndGoBullet.lua", "EnemyBullet.txt", 9, 0)
@@ -81,7 +81,7 @@ if bossTime > 2.8 then
   else
     -- last stand: counter-turning spirals, bursting shells and missiles
     if math.fmod(t, 2.8) < 0.05 then
-      ShootAtShip(0, -90, 0, 100, "LuaScripts/Split.lua", "BigEnemyBullet.txt", 14, 10)
+      ShootAtShip(0, -90, 0, 100, "LuaScripts/Split.lua", "BigEnemyBullet.txt", 14, 8)
       ResetShot()
     elseif math.fmod(t + 1.4, 2.8) < 0.05 then
       for i = -2, 2 do
@@ -92,7 +92,7 @@ if bossTime > 2.8 then
       Shoot(-110, 0, -160, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
       Shoot(110, 0, -20, 125, "LuaScripts/HomingMissile.lua", "Missile.txt", 12, 0)
       ResetShot()
-    elseif math.fmod(t, 0.2) < 0.05 then
+    elseif math.fmod(t, 0.28) < 0.05 then
       local a = t * 75
       Shoot(-60, -40, a, 95, E, "EnemyBullet.txt", 8, 0)
       Shoot(60, -40, 180 - a, 95, E, "EnemyBullet.txt", 8, 0)

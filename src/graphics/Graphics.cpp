@@ -867,14 +867,15 @@ void Graphics::DrawWorld()
     if (playerSprite && state == 0)
         DrawGeneral(playerSprite);
 
-    if (player)
+    // The bars keep showing the ship while it is parked (respawning or crossing sides).
+    if (Body* ship = player ? player : parked)
     {
         if (shieldSprite)
-            DrawBar(shieldSprite, WorldLinks::Health(player));
+            DrawBar(shieldSprite, WorldLinks::Health(ship));
         if (rageMeterSprite)
-            DrawBar(rageMeterSprite, WorldLinks::Rage(player));
+            DrawBar(rageMeterSprite, WorldLinks::Rage(ship));
         if (wormholeMeterSprite)
-            DrawBar(wormholeMeterSprite, WorldLinks::WormholeCharge(player));
+            DrawBar(wormholeMeterSprite, WorldLinks::WormholeCharge(ship));
     }
     if (bombsSprite)
         DrawGeneral(bombsSprite);

@@ -397,3 +397,27 @@ TEST(Drawing, LasersEscapeCulling)
     world.Frame();
     EXPECT_TRUE(world.recording->draws.empty());
 }
+
+TEST(Drawing, BarsFollowTheShipWhileItIsParked)
+{
+    GraphicsWorld world;
+    world.Start();
+    GameObject ship;
+    auto* shipTransform = new Transform();
+    shipTransform->side = 1;
+    ship.AddComponent(ComponentTypeId::Transform, shipTransform);
+    auto* body = new Body();
+    body->health = 40.0f;
+    ship.AddComponent(ComponentTypeId::Body, body);
+    ship.InitializeComponents();
+    world.logic.parkedPlayer = body; // respawning or crossing sides
+    world.graphics.shieldSprite = world.AddSprite(300, 250, 3);
+
+    world.Frame();
+    bool barDrawn = false;
+    for (const auto& draw : world.recording->draws)
+        if (draw.role == QuadBuffer::Window && std::fabs(draw.vertices[0].u - 0.40f) < 1e-6f)
+            barDrawn = true;
+    EXPECT_TRUE(barDrawn);
+    world.logic.parkedPlayer = nullptr;
+}

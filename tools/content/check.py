@@ -119,6 +119,9 @@ class Checker:
         self.archetypes = {}  # name -> set of component keywords (None when unreadable)
         self.used = set()
         self.shot_archetypes = set()
+        # The engine itself runs these: the player's guns, SpawnHole and a boss's death.
+        self.scripts_used = {'LuaScripts/Empty.lua', 'LuaScripts/SineBullet.lua', 'LuaScripts/NegSineBullet.lua',
+                             'LuaScripts/Drift.lua', 'LuaScripts/PermaWormHole.lua'}
 
     def error(self, where, msg):
         self.errors.append('%s: %s' % (where, msg))
@@ -263,6 +266,7 @@ class Checker:
         return comps
 
     def script_ref(self, path, where):
+        self.scripts_used.add(path)
         if path not in SCRIPT_PATHS:
             self.error(where, 'script "%s" is not one of the 52 loaded scripts' % path)
         elif not self.exists(path):
@@ -721,9 +725,26 @@ class Checker:
             self.animation(a)
         self.lua()
         self.levels()
+        self.dry_run()
+        for p in SCRIPT_PATHS:
+            if p not in self.scripts_used:
+                self.warn(p, 'no level, archetype or script uses it')
         for f in sorted(os.listdir(self.root)):
             if os.path.isfile(self.path(f)) and f not in self.used and f != 'README.txt':
                 self.warn(f, 'not referenced by anything the game loads')
+
+    def dry_run(self):
+        """Runs every script for a while against stand-ins of the engine functions."""
+        if not shutil.which('luajit'):
+            self.warn('LuaScripts', 'luajit not installed; scripts not dry-run')
+            return
+        r = subprocess.run(['luajit', os.path.join(HERE, 'dryrun.lua')], cwd=self.root, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True)
+        for line in r.stdout.splitlines():
+            if 'ERROR' in line or 'LASER LEFT ON' in line:
+                self.error('dry run', line.strip())
+        if r.returncode and 'ERROR' not in r.stdout:
+            self.error('dry run', 'failed: ' + r.stdout.strip()[-500:])
 
     def high_scores(self):
         with open(self.path('HighScores.txt'), 'rb') as f:

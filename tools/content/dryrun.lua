@@ -12,10 +12,10 @@ local ship = { x = 0, y = -200 }
 
 local cases = {
   -- script, start x, y, start heading in degrees, health, timer, boss
-  { "Fighter", 0, 340 }, { "CircleA", -90, 340 }, { "CircleB", 90, 340 }, { "ChangeCircle", -80, 340 },
+  { "Fighter", 0, 340 }, { "CircleA", -90, 340 }, { "CircleB", 90, 340 }, { "ChangeCircle", -40, 340 },
   { "CrossCircle", -130, 340 }, { "CrossLeft", 130, 340 }, { "CrossRight", -130, 340 },
   { "DroneA", -140, 340 }, { "DroneB", 140, 340 }, { "Corvette", 0, 340 }, { "Frigate", 0, 340 },
-  { "FrigateTurn", 0, 340 }, { "LandMiner", -60, 340 }, { "Destroyer", 0, 340 }, { "BattleCruiser", 0, 340 },
+  { "FrigateTurn", 0, 340 }, { "LandMiner", -50, 340 }, { "Destroyer", 0, 340 }, { "BattleCruiser", 0, 340 },
   { "DreadnoughtA", 0, 340 }, { "DreadnoughtB", 0, 340 }, { "DreadnoughtC", 0, 340 }, { "DreadnoughtD", 0, 340 },
   { "DreadnoughtE", 0, 340 }, { "DreadnoughtF", 0, 340 }, { "DreadnoughtG", 0, 340 }, { "DreadnoughtH", 0, 340 },
   { "DreadnoughtI", 0, 340 }, { "Asteroid", 0, 340 }, { "Meteor", 0, 340, -100 }, { "Scarab", 0, 340 },
