@@ -96,10 +96,16 @@ void SpawnBoss(const char* fileName, DataNode* kind, bool alien)
         body->boss_counter = 5.0f;
     if (gLogic)
         ++gLogic->bossCount;
-    if (alien && body && gGraphics)
+    if (body && gGraphics && alien)
     {
         gGraphics->alienBossHp = body->health;
         gGraphics->alienBossMaxHp = body->health;
+    }
+    else if (body && gGraphics)
+    {
+        // The human boss's bar needs a full value too, or it could only ever read empty.
+        gGraphics->humanBossHp = body->health;
+        gGraphics->humanBossMaxHp = body->health;
     }
 }
 

@@ -74,10 +74,39 @@ void BossCleanUp(GameObject* object)
 }
 } // namespace
 
+namespace
+{
+// Scripts arrive with mods, so they get the language and its maths, strings and tables but
+// nothing that reaches the machine: no files, processes, environment, native modules or FFI.
+void CloseUnsafeLibraries(lua_State* state)
+{
+    static const char* const globals[] = {"io",     "debug",    "package", "require", "module",
+                                          "dofile", "loadfile", "ffi",     "jit",     "newproxy"};
+    for (const char* name : globals)
+    {
+        lua_pushnil(state);
+        lua_setfield(state, LUA_GLOBALSINDEX, name);
+    }
+    lua_getfield(state, LUA_GLOBALSINDEX, "os");
+    if (lua_istable(state, -1))
+    {
+        static const char* const osCalls[] = {"execute", "exit",    "getenv",   "remove",
+                                              "rename",  "tmpname", "setlocale"};
+        for (const char* name : osCalls)
+        {
+            lua_pushnil(state);
+            lua_setfield(state, -2, name);
+        }
+    }
+    lua_pop(state, 1);
+}
+} // namespace
+
 LuaScript::LuaScript(const std::string& fileName) : path(fileName)
 {
     state = luaL_newstate();
     luaL_openlibs(state);
+    CloseUnsafeLibraries(state);
     EngineFunctions::Register(state);
     int result = luaL_loadfile(state, path.c_str());
     if (result != 0)

@@ -258,6 +258,10 @@ TEST_F(SpawnTableTest, BossesHoldTheClockAndSetTheirBars)
     EXPECT_FLOAT_EQ(Only("AlienBossOne.txt")->Get<Body>(ComponentTypeId::Body)->boss_counter, 5.0f);
     EXPECT_FLOAT_EQ(gGraphics->alienBossHp, 300.0f);
     EXPECT_FLOAT_EQ(gGraphics->alienBossMaxHp, 300.0f);
+    const float human = Only("DreadnoughtBoss.txt")->Get<Body>(ComponentTypeId::Body)->health;
+    EXPECT_GT(human, 0.0f);
+    EXPECT_FLOAT_EQ(gGraphics->humanBossHp, human);
+    EXPECT_FLOAT_EQ(gGraphics->humanBossMaxHp, human);
 }
 
 TEST_F(SpawnTableTest, WarningBannerFollowsTheShipsSide)

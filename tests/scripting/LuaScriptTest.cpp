@@ -8,6 +8,7 @@
 #include "scripting/ScriptErrorLog.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace Frame
 {
@@ -242,6 +243,30 @@ TEST_F(LuaScriptTest, EveryStateHasTheEngineFunctionsAndTheStandardLibraries)
     gScripting->Update(0.016f);
     EXPECT_FLOAT_EQ(s.body->velocity.x, 34);
     EXPECT_FLOAT_EQ(s.body->velocity.y, 7);
+}
+
+TEST_F(LuaScriptTest, ScriptsCannotReachFilesProcessesOrNativeCode)
+{
+    Script("LuaScripts/Reach.lua",
+           "local reachable = 0\n"
+           "for _, v in pairs({ io or 0, debug or 0, package or 0, require or 0, dofile or 0,\n"
+           "                    loadfile or 0, os.execute or 0, os.remove or 0, os.rename or 0,\n"
+           "                    os.getenv or 0, os.exit or 0, rawget(_G, 'ffi') or 0 }) do\n"
+           "  if v ~= 0 then reachable = reachable + 1 end\n"
+           "end\n"
+           "SetXVelocity(reachable)\n"
+           "SetYVelocity(os.time() > 0 and os.clock() >= 0 and 1 or 0)\n");
+    Script("LuaScripts/Escape.lua", "os.execute('touch escaped')\nSetXVelocity(5)\n");
+    Scripted probe = Make("LuaScripts/Reach.lua");
+    Scripted escape = Make("LuaScripts/Escape.lua", true, true, "Escape.txt");
+    ::testing::internal::CaptureStderr();
+    gScripting->Update(0.016f);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FLOAT_EQ(probe.body->velocity.x, 0);
+    EXPECT_FLOAT_EQ(probe.body->velocity.y, 1); // harmless clock calls stay
+    EXPECT_FLOAT_EQ(escape.body->velocity.x, 0);
+    EXPECT_NE(err.find("LuaScripts/Escape.lua:1:"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists("escaped"));
 }
 
 TEST_F(LuaScriptTest, StartUpLoadsTheFixedListOfScriptsInOrder)

@@ -217,7 +217,7 @@ def level3():
     L.wave(126, 'Fighter', [-100, 100], gap=0.8)
     # Whoever is on the alien side gets a way home before the battleship arrives.
     L.wormhole(124, 0, condition='World0')
-    t = L.boss(136, 'DreadnoughtBoss', 'DreadnoughtBoss')
+    t = L.boss(136, 'DreadnoughtBoss', 'DreadnoughtBoss', extra='HumanBossHealthbar')
     L.finish(t + 3, exit_wormhole=False)
     return L.tl
 
@@ -283,7 +283,7 @@ def level5():
     L.wave(24, 'Stalker', [-60, 60], gap=1.5, condition='World0')
     L.together(40, foe('BiologicalCannon', 0), condition='World0')
     L.wormhole(56, 0, condition='World0')
-    t = L.boss(64, 'DreadnoughtBoss', 'HumanBossOne')
+    t = L.boss(64, 'DreadnoughtBoss', 'HumanBossOne', extra='HumanBossHealthbar')
     # The fallen battleship leaves a wormhole to the alien side.
     L.put(t + 2, Spawn('Warning', Time=2, StartLevel=0, EscapeTime=4))
     a = t + 8
