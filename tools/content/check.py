@@ -634,7 +634,7 @@ class Checker:
         local_names |= set(re.findall(r'\bfor\s+([A-Za-z_]\w*)', bare))
         assigned = set(re.findall(r'^\s*([A-Za-z_]\w*)\s*=[^=]', bare, re.M))
         if 'Death' not in defined:
-            self.error(name, 'defines no Death function (a dying object would end the game)')
+            self.error(name, 'defines no Death function (a dying object would report a script error and never go away)')
         for m in re.finditer(r'(?<![.:\w])([A-Za-z_]\w*)\s*\(', bare):
             f = m.group(1)
             if f in LUA_KEYWORDS or f in ENGINE_FUNCTIONS or f in LUA_GLOBALS or f in defined or f in local_names:

@@ -1,7 +1,7 @@
 -- Dry run of the Duskfold scripts without the game: each script runs frame by frame
 -- against stand-ins of the engine functions that keep one object's position, velocity,
 -- heading and clocks the way the engine does (dt 0.016, positions advanced after the
--- script). Catches run-time errors (which end the game) and prints where each object
+-- script). Catches run-time errors (which the game reports and skips) and prints where each object
 -- went, how long it lived and how much it fired.
 --
 -- Usage (from the content folder): luajit ../tools/content/dryrun.lua [SCRIPT ...]
