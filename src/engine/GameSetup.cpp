@@ -1,5 +1,6 @@
 #include "engine/GameSetup.h"
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Graphics.h"
@@ -18,6 +19,8 @@ namespace Frame
 
 bool GameSetup::Start(IWindowBackend* windowBackend, IInputBackend* inputBackend)
 {
+    // Each run tells its own faults, even when one process starts the game more than once.
+    ContentFaults::Clear();
     Engine* engine = new Engine();
     WindowsSystem* windows = new WindowsSystem("Duskfold", 800, 600, windowBackend);
     if (!windows->created)

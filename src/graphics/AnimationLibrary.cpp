@@ -1,5 +1,6 @@
 #include "graphics/AnimationLibrary.h"
 
+#include "engine/ContentFaults.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/WorldLinks.h"
 #include "objects/ComponentTypeId.h"
@@ -30,14 +31,22 @@ void AnimationLibrary::LoadAnimation(const std::string& fileName)
     FrameList frames;
     std::ifstream file(fileName);
     long count = 0;
-    if (!(file >> count))
+    if (!file.is_open())
+        ContentFaults::Report(fileName, "cannot open the animation file");
+    else if (!(file >> count) || count < 0)
+    {
+        ContentFaults::Report(fileName, "the animation file does not start with a frame count");
         count = 0;
+    }
     // The count is only a promise: stop at the first pair the file does not hold.
     for (long i = 0; i < count; ++i)
     {
         AnimationFrame frame;
         if (!(file >> frame.duration >> frame.next))
+        {
+            ContentFaults::Report(fileName, "the animation file holds fewer frames than it says");
             break;
+        }
         frames.push_back(frame);
     }
     library[fileName] = std::move(frames);
@@ -50,9 +59,14 @@ void AnimationLibrary::LoadAllAnimations()
     LoadAnimation("LivesAnimation.txt");
 }
 
-FrameList& AnimationLibrary::FindAnimation(const std::string& name)
+const FrameList& AnimationLibrary::FindAnimation(const std::string& name)
 {
-    return library[name];
+    static const FrameList none;
+    auto found = library.find(name);
+    if (found != library.end())
+        return found->second;
+    ContentFaults::Report(name, "is not one of the game's animation files");
+    return none;
 }
 
 Sprite* AnimationLibrary::SpawnFadingSprite(const std::string& archetypeFile)

@@ -20,8 +20,8 @@ public:
 
     void LoadAnimation(const std::string& fileName);
     void LoadAllAnimations();
-    // Unknown names are entered with an empty list.
-    FrameList& FindAnimation(const std::string& name);
+    // Unknown names give an empty list (and a content fault), leaving the library as it was.
+    const FrameList& FindAnimation(const std::string& name);
     Sprite* SpawnFadingSprite(const std::string& archetypeFile);
     void UpdateFading(float dt);
 

@@ -1,5 +1,7 @@
 #include "graphics/Graphics.h"
 
+#include "engine/ContentFaults.h"
+
 #include "gameplay/GameLogic.h"
 #include "graphics/AnimationLibrary.h"
 #include "graphics/Effect.h"
@@ -498,7 +500,10 @@ void Graphics::LoadTexture(const std::string& path)
         return;
     Texture* texture = device->CreateTextureFromFile(path, colorKey);
     if (!texture)
+    {
+        ContentFaults::Report(path, "cannot load the image");
         return;
+    }
     auto found = textures.find(path);
     if (found != textures.end())
     {
@@ -537,7 +542,10 @@ bool Graphics::LoadEffect(int slot, const std::string& path)
         return false;
     std::ifstream file(path, std::ios::binary);
     if (!file)
+    {
+        ContentFaults::Report(path, "cannot open the effect file");
         return false;
+    }
     std::stringstream text;
     text << file.rdbuf();
     auto* effect = new Effect();
@@ -546,7 +554,8 @@ bool Graphics::LoadEffect(int slot, const std::string& path)
     std::string errors;
     if (!effect->Parse(text.str(), errors) || !device->CompileEffect(*effect, errors))
     {
-        // The error text is dropped: the slot stays empty and quads fall back to plain shading.
+        // The slot stays empty and quads fall back to plain shading.
+        ContentFaults::Report(path, errors.empty() ? "the effect does not compile" : errors);
         delete effect;
         return false;
     }

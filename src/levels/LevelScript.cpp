@@ -1,5 +1,6 @@
 #include "levels/LevelScript.h"
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
 #include "gameplay/GameLogic.h"
@@ -64,8 +65,12 @@ void LevelScript::Serialize(std::istream& stream)
 {
     std::string path;
     StreamRead(stream, path);
-    if (!path.empty())
-        tree.ParseFile(path);
+    if (path.empty())
+        ContentFaults::Report("LevelScript", "names no timeline file");
+    else if (!tree.ParseFile(path))
+        ContentFaults::Report(path, "cannot open the timeline file");
+    else if (!tree.Level())
+        ContentFaults::Report(path, "the timeline file holds no level");
 }
 
 void LevelScript::Initialize()

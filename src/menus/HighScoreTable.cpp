@@ -1,5 +1,6 @@
 #include "menus/HighScoreTable.h"
 
+#include "engine/ContentFaults.h"
 #include "graphics/ScreenText.h"
 
 #include <fstream>
@@ -11,7 +12,10 @@ bool HighScoreTable::Load(const std::string& fileName)
 {
     std::ifstream file(fileName);
     if (!file.is_open())
+    {
+        ContentFaults::Report(fileName, "cannot open the high-score file");
         return false;
+    }
     // A token counts when it was read, even if the file ends right after it: a table saved
     // without a final newline keeps its last score.
     std::string name;
@@ -20,7 +24,11 @@ bool HighScoreTable::Load(const std::string& fileName)
     {
         names.push_back(name);
         if (!(file >> score))
+        {
+            if (!file.eof())
+                ContentFaults::Report(fileName, "'" + name + "' has no score after it");
             break;
+        }
         scores.push_back(score);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "menus/MenuLoader.h"
 
+#include "engine/ContentFaults.h"
 #include "graphics/Sprite.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEntry.h"
@@ -39,6 +40,28 @@ int ReadFlag(std::istream& in)
     return value;
 }
 
+// A list file's leading count; a missing file or a file without one is a content fault.
+bool ReadCount(std::ifstream& in, const std::string& fileName, int& count)
+{
+    if (!in.is_open())
+    {
+        ContentFaults::Report(fileName, "cannot open the menu file");
+        return false;
+    }
+    if (ReadInt(in, count))
+        return true;
+    ContentFaults::Report(fileName, "the menu file does not start with a count");
+    return false;
+}
+
+bool TooDeep(int depth, const std::string& fileName)
+{
+    if (depth <= MenuLoader::maxDepth)
+        return false;
+    ContentFaults::Report(fileName, "menu files nest too deep; this one is left out");
+    return true;
+}
+
 std::string ReadWord(std::istream& in)
 {
     std::string word;
@@ -76,6 +99,8 @@ void MenuLoader::LoadMenuFile(const std::string& fileName, std::vector<MenuEntry
                               std::vector<MenuButton>& buttons)
 {
     std::ifstream in(fileName);
+    if (!in.is_open())
+        ContentFaults::Report(fileName, "cannot open the menu file");
     int kind = 0;
     while (ReadInt(in, kind))
     {
@@ -101,7 +126,7 @@ std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, in
     std::vector<MenuEntry> list;
     std::ifstream in(fileName);
     int count = 0;
-    if (depth > maxDepth || !ReadInt(in, count))
+    if (TooDeep(depth, fileName) || !ReadCount(in, fileName, count))
         return list;
     for (int i = 0; i < count; ++i)
     {
@@ -159,7 +184,7 @@ std::vector<MenuSprite> MenuLoader::LoadDecorations(const std::string& fileName)
     std::vector<MenuSprite> list;
     std::ifstream in(fileName);
     int count = 0;
-    if (!ReadInt(in, count))
+    if (!ReadCount(in, fileName, count))
         return list;
     for (int i = 0; i < count; ++i)
     {
@@ -180,7 +205,7 @@ std::vector<MenuButton> MenuLoader::LoadButtonList(const std::string& fileName, 
     std::vector<MenuButton> list;
     std::ifstream in(fileName);
     int count = 0;
-    if (depth > maxDepth || !ReadInt(in, count))
+    if (TooDeep(depth, fileName) || !ReadCount(in, fileName, count))
         return list;
     int type = 0;
     while (int(list.size()) < count && ReadInt(in, type))
@@ -221,7 +246,7 @@ void MenuLoader::LoadScrollViews(const std::string& fileName, MenuEntry& entry)
 {
     std::ifstream in(fileName);
     int count = 0;
-    if (!ReadInt(in, count))
+    if (!ReadCount(in, fileName, count))
         return;
     for (int i = 0; i < count; ++i)
     {
@@ -244,7 +269,7 @@ void MenuLoader::LoadSliders(const std::string& fileName, std::vector<MenuButton
 {
     std::ifstream in(fileName);
     int count = 0;
-    if (depth > maxDepth || !ReadInt(in, count))
+    if (TooDeep(depth, fileName) || !ReadCount(in, fileName, count))
         return;
     for (int i = 0; i < count; ++i)
     {
@@ -271,8 +296,14 @@ bool MenuLoader::LoadSelector(const std::string& fileName, MenuButton& selector,
 {
     std::ifstream in(fileName);
     std::string archetype, arrowFile;
-    if (depth > maxDepth || !(in >> archetype >> arrowFile))
+    if (TooDeep(depth, fileName))
         return false;
+    if (!(in >> archetype >> arrowFile))
+    {
+        ContentFaults::Report(fileName, in.is_open() ? "the selector file needs two file names"
+                                                     : "cannot open the menu file");
+        return false;
+    }
     selector.type = MenuButton::ResolutionSelector;
     selector.sprite = CreateSprite(archetype);
     selector.arrows = LoadButtonList(arrowFile, depth + 1);

@@ -1,10 +1,11 @@
 #include "objects/GameObjectFactory.h"
 
+#include "engine/ContentFaults.h"
+#include "objects/Camera.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectComponent.h"
 #include "objects/StreamRead.h"
-#include "objects/Camera.h"
 #include "objects/Transform.h"
 
 #include <fstream>
@@ -41,20 +42,36 @@ GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::in | std::ios::binary);
     if (!file.is_open())
+    {
+        ContentFaults::Report(fileName, "cannot open the archetype file");
         return nullptr;
+    }
 
     GameObject* object = new GameObject();
     object->SetId(nextId++);
 
     std::string word;
+    std::string unknown;
+    int words = 0;
     while (file >> word)
     {
+        ++words;
         if (word == "Turret")
         {
             std::string turretFile;
             if (!(file >> turretFile))
                 break;
+            // An archetype that names itself (or a ring of them) would nest without end.
+            if (turretDepth >= maxTurretDepth)
+            {
+                ContentFaults::Report(fileName, "turrets nest deeper than " +
+                                                    std::to_string(maxTurretDepth) + " levels; '" +
+                                                    turretFile + "' is left out");
+                continue;
+            }
+            ++turretDepth;
             GameObject* turret = Create(turretFile);
+            --turretDepth;
             ComponentRegistry::TurretLinker linker = ComponentRegistry::GetTurretLinker();
             if (turret && linker)
                 linker(object, turret);
@@ -64,12 +81,25 @@ GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
         ComponentRegistry::Creator creator = nullptr;
         bool serialize = false;
         if (!ComponentRegistry::Find(word, typeId, creator, serialize))
+        {
+            if (unknown.empty())
+                unknown = word;
             continue;
+        }
         GameObjectComponent* component = creator();
         if (serialize)
             component->Serialize(file);
         object->AddComponent(typeId, component);
+        if (serialize && file.fail())
+        {
+            ContentFaults::Report(fileName, "cannot read the values of '" + word + "'");
+            break;
+        }
     }
+    if (words == 0)
+        ContentFaults::Report(fileName, "the archetype file is empty or unreadable");
+    else if (!unknown.empty())
+        ContentFaults::Report(fileName, "'" + unknown + "' is not a component name");
     return object;
 }
 

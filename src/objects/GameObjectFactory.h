@@ -26,13 +26,21 @@ public:
     void Update(float dt) override;
     std::string GetName() override { return "Factory"; }
 
+    // The object the archetype file describes, not yet initialised; null (and a content fault)
+    // when the file cannot be opened.
     GameObject* CreateFromFile(const std::string& fileName);
+    // As CreateFromFile, named after the file and initialised.
     GameObject* Create(const std::string& fileName);
     void DestroyAll();
 
     ObjectList liveObjects{Live};
     ObjectList pendingObjects{Pending};
     int nextId = 0;
+    // How deep turrets may nest inside turrets.
+    static constexpr int maxTurretDepth = 8;
+
+private:
+    int turretDepth = 0;
 };
 
 extern GameObjectFactory* gFactory;

@@ -1,5 +1,6 @@
 #include "scripting/LuaScript.h"
 
+#include "engine/ContentFaults.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentTypeId.h"
@@ -10,7 +11,6 @@
 #include "scripting/EngineFunctions.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/ScriptComponent.h"
-#include "scripting/ScriptErrorLog.h"
 #include "scripting/Scripting.h"
 
 #include <cstdlib>
@@ -33,8 +33,7 @@ void SetCurrent(GameObject* object)
 
 void Report(const std::string& path, const std::string& message)
 {
-    if (gScripting && gScripting->errors)
-        gScripting->errors->Report(path, message);
+    ContentFaults::Report(path, message);
 }
 
 // Calls the function on top of the stack; a failure is reported and the game goes on.

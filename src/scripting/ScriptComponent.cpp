@@ -55,7 +55,7 @@ void ScriptComponent::Serialize(std::istream& stream)
 {
     std::string name;
     StreamRead(stream, name);
-    script = gScripting ? gScripting->GetScript(name) : nullptr;
+    script = gScripting ? gScripting->FindScript(name) : nullptr;
 }
 
 void ScriptComponent::Update(float dt)
@@ -82,7 +82,7 @@ void ScriptComponent::SetUpShot(GameObject* shot, float angle, const Vector2* ta
     component->angle = angle;
     if (target)
         component->target = *target;
-    component->script = gScripting ? gScripting->GetScript(scriptFile) : nullptr;
+    component->script = gScripting ? gScripting->FindScript(scriptFile) : nullptr;
 }
 
 void ScriptComponent::RegisterKeyword()

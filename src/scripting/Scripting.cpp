@@ -1,5 +1,8 @@
 #include "scripting/Scripting.h"
 
+#include "engine/ContentFaults.h"
+#include "graphics/Graphics.h"
+#include "graphics/ScreenText.h"
 #include "levels/GameStateManager.h"
 #include "levels/LevelScript.h"
 #include "levels/StateLoader.h"
@@ -8,7 +11,6 @@
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaScript.h"
 #include "scripting/ScriptComponent.h"
-#include "scripting/ScriptErrorLog.h"
 
 namespace Frame
 {
@@ -75,7 +77,6 @@ Scripting::Scripting()
 {
     if (!gScripting)
         gScripting = this;
-    errors = new ScriptErrorLog();
     ScriptComponent::RegisterKeyword();
     Body::shotScriptSetup = &ScriptComponent::SetUpShot;
 }
@@ -90,7 +91,6 @@ Scripting::~Scripting()
     scripts.clear();
     for (LuaScript* script : ownedScripts)
         delete script;
-    delete errors;
 }
 
 const char* Scripting::RuntimeName()
@@ -125,7 +125,17 @@ LuaScript* Scripting::AddScript(const std::string& path)
 
 LuaScript* Scripting::GetScript(const std::string& name)
 {
-    return scripts[name];
+    // A look-up only: content naming unknown scripts over and over must not grow the table.
+    auto found = scripts.find(name);
+    return found == scripts.end() ? nullptr : found->second;
+}
+
+LuaScript* Scripting::FindScript(const std::string& name)
+{
+    LuaScript* script = GetScript(name);
+    if (!script)
+        ContentFaults::Report(name, "is not one of the game's scripts; the object runs none");
+    return script;
 }
 
 void Scripting::LoadState(int state)
@@ -135,9 +145,25 @@ void Scripting::LoadState(int state)
 
 void Scripting::SendMessage(Message*) {}
 
+namespace
+{
+// Recent content faults, top left, one line each, scaled with the resolution like the score.
+void ShowFaults()
+{
+    if (!gScreenText)
+        return;
+    float scale = gGraphics ? gGraphics->pixelScale : 1.0f;
+    std::vector<std::string> lines = ContentFaults::Shown();
+    for (size_t i = 0; i < lines.size(); ++i)
+        gScreenText->AddText(lines[i], int(10.0f * scale), int((10.0f + 22.0f * float(i)) * scale),
+                             0);
+}
+} // namespace
+
 void Scripting::Update(float dt)
 {
-    errors->Update(dt);
+    ContentFaults::Update(dt);
+    ShowFaults();
     if (gPhysics && gPhysics->paused)
         return;
     if (levelScript)

@@ -12,7 +12,6 @@ namespace Frame
 class LevelScript;
 class LuaScript;
 class ScriptComponent;
-class ScriptErrorLog;
 
 // Runs the level timeline and every object's Lua script once per pass.
 class Scripting : public ISystem
@@ -28,9 +27,10 @@ public:
 
     // Replaces every object with the given game state's; sets levelScript.
     void LoadState(int state);
-    // The script loaded under exactly this name, or null (leaving an empty entry, like a map
-    // look-up).
+    // The script loaded under exactly this name, or null.
     LuaScript* GetScript(const std::string& name);
+    // As GetScript, for names from content: an unknown name is a content fault.
+    LuaScript* FindScript(const std::string& name);
     // Loads the full script list, in order, from the working directory.
     void LoadScripts();
     // Loads one script file and enters it under its name; this system owns it.
@@ -51,7 +51,6 @@ public:
         ScriptComponent* last = nullptr;
     } scriptComponents;
     LevelScript* levelScript = nullptr;
-    ScriptErrorLog* errors = nullptr;
     // Every script made, including ones a later load of the same name replaced in the table.
     std::vector<LuaScript*> ownedScripts;
 };

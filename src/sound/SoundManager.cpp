@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include "engine/ContentFaults.h"
 #include "engine/EventMessage.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
@@ -157,6 +158,8 @@ void SoundManager::Initialize()
     for (SoundEffect* effect : Effects())
     {
         effect->sample = device->LoadSample(index, effectFiles[index].file);
+        if (!effect->sample)
+            ContentFaults::Report(effectFiles[index].file, "cannot load the sound");
         if (effect->sample && index >= firstLoopOff && index <= lastLoopOff)
             device->SetSampleMode(effect->sample, ISoundDevice::LoopOff);
         effect->volume = effectFiles[index].volume;
@@ -168,6 +171,8 @@ void SoundManager::Initialize()
     for (MusicTrack* track : Tracks())
     {
         track->sample = device->LoadSample(index++, trackFiles[trackIndex].file);
+        if (!track->sample)
+            ContentFaults::Report(trackFiles[trackIndex].file, "cannot load the music");
         track->seconds = trackFiles[trackIndex].seconds;
         ++trackIndex;
     }

@@ -50,7 +50,8 @@ cat > "$c/level1.xml" <<'XML'
 XML
 
 "$sim" --content "$c" --passes 60 --seed 3 --state 1 --trace "$work/trace.jsonl" > "$work/out.txt" 2> "$work/err.txt"
-[[ ! -s "$work/err.txt" ]] || { cat "$work/err.txt"; fail "unexpected errors"; }
+# The folder lacks the game's images and sounds (told as content faults); its scripts must run clean.
+! grep '\.lua' "$work/err.txt" || fail "script errors"
 python3 - "$work/trace.jsonl" <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]

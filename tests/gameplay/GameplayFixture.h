@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
 #include "engine/GameSetup.h"
@@ -46,6 +47,7 @@ struct GameplayFixture : ::testing::Test
         Write("EnemyBullet.txt", "Transform 0 0 0 1\n" + BodyLine("Bullet", 4, 4, 5, 0));
         Write("MiniWormhole.txt", "Transform 0 0 0 1\n" + BodyLine("Wormhole", 30, 30, 1, 0));
         ASSERT_TRUE(GameSetup::Start(&platform, &platform));
+        ContentFaults::Clear(); // the fixture folder lacks most of the game's files
         gEngine->broadcastObserver = [](const Message* m, void* self)
         {
             if (m->id == MessageId::Event)

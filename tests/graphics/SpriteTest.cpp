@@ -128,12 +128,12 @@ TEST(Sprite, ArchetypeFields)
         in >> rest;
         EXPECT_EQ(rest, "Body");
     }
-    // An animation that was never loaded gives an empty list (and is entered as such).
+    // An animation that was never loaded gives an empty list and leaves the library alone.
     Sprite sprite;
     std::istringstream in("a Unknown.txt 0 0 1 1 1 1 1 1 1 1");
     sprite.Serialize(in);
     EXPECT_TRUE(sprite.frames.empty());
-    EXPECT_EQ(world.graphics.animations->library.count("Unknown.txt"), 1u);
+    EXPECT_EQ(world.graphics.animations->library.count("Unknown.txt"), 0u);
 }
 
 TEST(Sprite, AnimationFiles)

@@ -2,6 +2,7 @@
 
 // A whole headless game started in a scratch content folder, for the level and scripting tests.
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/GameSetup.h"
 #include "gameplay/GameLogic.h"
@@ -65,6 +66,8 @@ public:
         GameLogic::useFixedSeed = true;
         GameLogic::fixedSeed = seed;
         started = GameSetup::Start(&platform, &platform);
+        // A fixture folder lacks most of the game's files; tests look only at later faults.
+        ContentFaults::Clear();
         return started;
     }
     ~Game()

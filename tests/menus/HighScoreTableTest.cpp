@@ -1,5 +1,7 @@
 #include "MenuFixture.h"
 
+#include "engine/ContentFaults.h"
+
 namespace Frame
 {
 namespace
@@ -36,6 +38,9 @@ TEST_F(MenuFixture, HighScoreTableShowsTheFileInItsOwnOrder)
         const HighScoreTable& table = gMainMenu->entries[0].highScores[0];
         EXPECT_EQ(table.names, c.names) << c.file;
         EXPECT_EQ(table.scores, c.scores) << c.file;
+        // Only the table with a word for a score is a fault.
+        EXPECT_EQ(ContentFaults::ReportedCount(), c.scores.size() < c.names.size()) << c.file;
+        ContentFaults::Clear();
         ASSERT_EQ(Texts().size(), c.names.size() + c.scores.size()) << c.file;
         for (size_t i = 0; i < c.names.size(); ++i)
             EXPECT_TRUE(HasText(c.names[i], 266, 240 + 25 * int(i))) << c.file;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/GameSetup.h"
 #include "engine/Message.h"
@@ -44,6 +45,7 @@ struct MenuFixture : ::testing::Test
         gEngine->broadcastObserverContext = this;
         gStates->SetState(GameState::MainMenu);
         gEngine->Pass();
+        ContentFaults::Clear(); // the fixture folder lacks most of the game's files
     }
     // Files the systems read at start-up go in here.
     virtual void BeforeStart() {}

@@ -1,11 +1,11 @@
 #include "scripting/ScriptFixture.h"
 
+#include "engine/ContentFaults.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/ScreenText.h"
 #include "levels/LevelScript.h"
 #include "physics/Physics.h"
 #include "scripting/EngineFunctions.h"
-#include "scripting/ScriptErrorLog.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -214,8 +214,13 @@ TEST_F(LuaScriptTest, LoadFailuresAreReported)
 TEST_F(LuaScriptTest, UnknownScriptNamesGiveComponentsThatOnlyKeepTime)
 {
     EXPECT_EQ(gScripting->GetScript("LuaScripts/NotThere.lua"), nullptr);
-    EXPECT_EQ(gScripting->scripts.count("LuaScripts/NotThere.lua"), 1u);
     Scripted s = Make("LuaScripts/NotThere.lua");
+    EXPECT_TRUE(ContentFaults::WasReported("LuaScripts/NotThere.lua",
+                                           "is not one of the game's scripts; the object runs none"));
+    // Naming it again and again leaves the table as it was.
+    for (int i = 0; i < 3; ++i)
+        Make("LuaScripts/NotThere.lua");
+    EXPECT_EQ(gScripting->scripts.count("LuaScripts/NotThere.lua"), 0u);
     EXPECT_EQ(s.script->script, nullptr);
     gScripting->Update(0.016f);
     EXPECT_FLOAT_EQ(s.script->counter, 0.016f);
