@@ -63,12 +63,12 @@ def space_bg2():
     return add_stars(rgb, rng, HUMAN_STARS)
 
 
-@art("Assets/SpaceBackground3.png", "Human-side main layer, deep sector: slate dark with faint blue "
-     "haze and a warm distant glow; opaque.")
+@art("Assets/SpaceBackground3.png", "Human-side main layer, deep sector: indigo and plum dust with a "
+     "faint rose glow; opaque.")
 def space_bg3():
-    rng, rgb = nebula_base(103, [(0, "#040509"), (0.5, "#10182a"), (0.85, "#34415e"), (1, "#a08070")],
-                           contrast=1.3)
-    return add_stars(rgb, rng, HUMAN_STARS, dense=1200)
+    rng, rgb = nebula_base(103, [(0, "#05040c"), (0.45, "#171033"), (0.8, "#3d2a66"), (1, "#b58ac8")],
+                           veins="#5a4a9a", contrast=1.5)
+    return add_stars(rgb, rng, HUMAN_STARS, dense=1100)
 
 
 def wisps(rng, color, strength=0.35):
@@ -81,11 +81,11 @@ def wisps(rng, color, strength=0.35):
     return out
 
 
-@art("Assets/SpaceBackground_Layer2.png", "Human-side far layer: sparse small stars and thin blue haze; "
-     "mostly transparent; wraps. Suggested as the slow back layer.")
+@art("Assets/SpaceBackground_Layer2.png", "Human-side far layer: sparse small stars and broad blue-violet "
+     "haze that tints the sector it covers; mostly transparent; wraps. Suggested as the slow back layer.")
 def space_layer2():
     rng = np.random.default_rng(104)
-    out = wisps(rng, "#6f9bd0", 0.3)
+    out = wisps(rng, "#7a72d8", 0.42)
     return A.over(out, A.star_layer(W, H, rng, 220, 0.5, 1.0, HUMAN_STARS, (0.6, 1.0)))
 
 
@@ -125,54 +125,52 @@ def space_layer3():
     return A.over(layer, A.star_layer(W, H, rng, 14, 1.4, 2.2, HUMAN_STARS, (0.8, 1.0), spikes=0.6))
 
 
-@art("Assets/AlienBackground.png", "Alien-side main layer: violet-black with organic violet-green "
-     "nebula veins and tinted stars; opaque; 400 x 800, wraps vertically.")
+# The alien side's enemies are organic and its fire is pink, magenta and violet-blue: the
+# layers keep those hues dark or grey (tools/art/check.py tests it) and carry no shapes that
+# could pass for a creature.
+@art("Assets/AlienBackground.png", "Alien-side main layer: violet-black dusk with grey-lilac nebula "
+     "and sea-green veins, tinted stars; opaque; 400 x 800, wraps vertically.")
 def alien_bg():
-    rng, rgb = nebula_base(201, [(0, "#07020c"), (0.4, "#1c0a2c"), (0.75, "#4a1d66"), (1, "#a05ac8")],
-                           veins="#4fd84a")
+    rng, rgb = nebula_base(201, [(0, "#07040b"), (0.4, "#1a1024"), (0.75, "#3a2a48"), (1, "#8a7a98")],
+                           veins="#2f8a6a")
     return add_stars(rgb, rng, ALIEN_STARS)
 
 
 @art("Assets/AlienBackground2.png", "Alien-side main layer, second sector: bioluminescent green mist "
-     "over violet; opaque.")
+     "over moss-black; opaque.")
 def alien_bg2():
-    rng, rgb = nebula_base(202, [(0, "#050a06"), (0.45, "#12241a"), (0.8, "#2f6a34"), (1, "#b0ff7a")],
-                           veins="#8a4ac8")
+    rng, rgb = nebula_base(202, [(0, "#040a05"), (0.45, "#0f2414"), (0.8, "#2a6a30"), (1, "#a8f088")],
+                           veins="#3a5a2a")
     return add_stars(rgb, rng, ALIEN_STARS)
 
 
-@art("Assets/AlienBackground3.png", "Alien-side main layer, hive depths: magenta-violet with a dense "
-     "vein web; opaque.")
+@art("Assets/AlienBackground3.png", "Alien-side main layer, hive depths: deep sea-teal abyss with a "
+     "web of pale aqua veins; opaque.")
 def alien_bg3():
-    rng, rgb = nebula_base(203, [(0, "#0a0210"), (0.5, "#2c0a36"), (0.85, "#7a2a7a"), (1, "#ff7ad8")],
-                           veins="#7dff5a", contrast=1.9)
+    rng, rgb = nebula_base(203, [(0, "#020a0c"), (0.5, "#06262c"), (0.85, "#13585e"), (1, "#7ad8d0")],
+                           veins="#3aa890", contrast=1.9)
     return add_stars(rgb, rng, ALIEN_STARS, dense=700)
 
 
-@art("Assets/AlienBackground_Layer2.png", "Alien-side far layer: floating spores (green and violet "
-     "motes) and thin haze; mostly transparent; wraps.")
+@art("Assets/AlienBackground_Layer2.png", "Alien-side far layer: faint sea-green haze and a few dim "
+     "pale motes; mostly transparent; wraps.")
 def alien_layer2():
     rng = np.random.default_rng(204)
-    out = wisps(rng, "#9a5ad0", 0.3)
-    out = A.over(out, A.star_layer(W, H, rng, 120, 1.0, 2.2, ["#7dff5a", "#c8ff3a", "#b57be0"], (0.5, 0.9)))
+    out = wisps(rng, "#3a8a78", 0.26)
+    out = A.over(out, A.star_layer(W, H, rng, 60, 0.6, 1.2, ["#b8e8d0", "#d8e0c8"], (0.3, 0.55)))
     return A.over(out, A.star_layer(W, H, rng, 150, 0.5, 0.9, ALIEN_STARS, (0.6, 1.0)))
 
 
-@art("Assets/AlienBackground_Layer3.png", "Alien-side near layer: drifting translucent membranes and "
-     "tendrils with green rims; mostly transparent; wraps.")
+@art("Assets/AlienBackground_Layer3.png", "Alien-side near layer: slow banks of grey-teal mist, soft "
+     "and shapeless; mostly transparent; wraps.")
 def alien_layer3():
+    # Calm on purpose: the old membranes read as enemies. Long soft streaks along the flight.
     rng = np.random.default_rng(205)
-    items = []
-    for i in range(7):
-        cx, cy = rng.uniform(20, 380), 50 + i * 115 + rng.uniform(-25, 25)
-        rx, ry = rng.uniform(18, 40), rng.uniform(14, 32)
-        d = A.wobbly(cx, cy, rx, ry, rng, 10, 0.25)
-        items.append(f'<path d="{d}" fill="url(#memb)" stroke="#7dff5a" stroke-width="2" opacity="0.75"/>')
-        for k in range(3):
-            ex, ey = cx + rng.uniform(-rx, rx), cy + ry
-            items.append(f'<path d="M{ex:.1f},{ey:.1f} c{rng.uniform(-20, 20):.1f},30 {rng.uniform(-30, 30):.1f},'
-                         f'40 {rng.uniform(-20, 20):.1f},{rng.uniform(60, 90):.1f}" fill="none" stroke="#6a2d91" '
-                         f'stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
-        items.append(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{rx * 0.2:.1f}" fill="#c8ff3a" opacity="0.8"/>')
-    defs = A.radial("memb", [(0, "#b57be0", 0.25), (0.7, "#6a2d91", 0.5), (1, "#2a0f3d", 0.7)])
-    return A.render_svg(W, H, wrapped_svg("".join(items)), defs)
+    n = A.periodic_noise(W, H, rng, beta=3.4)
+    streak = A.periodic_noise(W, H, rng, beta=2.6)
+    a = np.clip((n * 0.7 + streak * 0.3 - 0.5) / 0.35, 0, 1) ** 1.3 * 0.42
+    a = np.where(a > 0.09, a, 0)
+    out = np.zeros((H, W, 4))
+    out[..., :3] = A.hexrgb("#8ab0a8")
+    out[..., 3] = a
+    return out

@@ -59,10 +59,101 @@ EXTRA = ["Assets/MENUItems/LoadingScreen.png", "Assets/MENUItems/LoadingPill.png
          "Assets/HAND_CURSOR_COMIC.cur"]
 ANIMATIONS = {"ShipAnimootion.txt": 16, "SheildsUp.txt": 8, "LivesAnimation.txt": 5}
 
+# Enemy fire per side, and the playfield layers of that side. A background pixel bright and
+# saturated enough to pass for a shot must keep out of the hue band of that side's fire, as
+# the fire is drawn: the texture times each archetype's tint.
+FIRE = {"human": ["Assets/SpaceEnemyBullet.png", "Assets/Missile.png", "Assets/Laser.png",
+                  "Assets/LandMine.png"],
+        "alien": ["Assets/AlienBullet.png"]}
+LAYERS = {"human": ["Assets/SpaceBackground.png", "Assets/SpaceBackground2.png",
+                    "Assets/SpaceBackground3.png", "Assets/SpaceBackground_Layer2.png",
+                    "Assets/SpaceBackground_Layer3.png"],
+          "alien": ["Assets/AlienBackground.png", "Assets/AlienBackground2.png",
+                    "Assets/AlienBackground3.png", "Assets/AlienBackground_Layer2.png",
+                    "Assets/AlienBackground_Layer3.png"]}
+SHOT_LIKE = 0.4        # saturation and value from which a pixel can pass for a shot
+HUE_MARGIN = 6.0       # degrees added on both sides of a band
+
 
 class Surface(ctypes.Structure):
     _fields_ = [("flags", ctypes.c_uint32), ("format", ctypes.c_void_p),
                 ("w", ctypes.c_int), ("h", ctypes.c_int)]
+
+
+def rgba(path):
+    from PIL import Image
+    import numpy as np
+    return np.asarray(Image.open(path).convert("RGBA")).astype(float) / 255
+
+
+def hsv(rgb):
+    """Hue in degrees, saturation and value of an (..., 3) array."""
+    import numpy as np
+    mx, mn = rgb.max(axis=-1), rgb.min(axis=-1)
+    c = mx - mn
+    r, g, b = rgb[..., 0], rgb[..., 1], rgb[..., 2]
+    safe = np.where(c > 0, c, 1)
+    h = np.where(mx == r, ((g - b) / safe) % 6, np.where(mx == g, (b - r) / safe + 2, (r - g) / safe + 4))
+    return np.where(c > 0, h * 60, 0), np.where(mx > 0, c / np.where(mx > 0, mx, 1), 0), mx
+
+
+def tints():
+    """Texture -> the tints its archetypes draw it with."""
+    out = {}
+    for name in sorted(os.listdir(CONTENT)):
+        if not name.endswith(".txt"):
+            continue
+        for line in open(os.path.join(CONTENT, name), errors="replace"):
+            w = line.split()
+            if len(w) >= 10 and w[0] == "Sprite":
+                out.setdefault(w[1], set()).add(tuple(float(v) for v in w[7:10]))
+    return out
+
+
+def fire_bands(side, tinted):
+    """Hue intervals (degrees, lo may exceed hi across 0) covering 96% of each shot's colours."""
+    import numpy as np
+    bands = []
+    for tex in FIRE[side]:
+        a = rgba(os.path.join(CONTENT, tex))
+        px = a[a[..., 3] > 0.5][:, :3]
+        for tint in sorted(tinted.get(tex, {(1.0, 1.0, 1.0)})):
+            h, s, v = hsv(np.clip(px * np.array(tint), 0, 1))
+            h = h[(s > 0.3) & (v > 0.25)]
+            if not len(h):
+                continue
+            # Turn the hues so the widest empty gap sits at 0 before taking percentiles.
+            srt = np.sort(h)
+            gaps = np.diff(np.concatenate([srt, [srt[0] + 360]]))
+            turn = srt[(int(np.argmax(gaps)) + 1) % len(srt)]
+            lo, hi = np.percentile((h - turn) % 360, [2, 98])
+            bands.append((tex, tint, (lo + turn - HUE_MARGIN) % 360, (hi + turn + HUE_MARGIN) % 360))
+    return bands
+
+
+def in_band(h, lo, hi):
+    return (h >= lo) & (h <= hi) if lo <= hi else (h >= lo) | (h <= hi)
+
+
+def hue_problems(report=print):
+    """Background pixels that could pass for enemy fire on their side."""
+    problems = []
+    tinted = tints()
+    for side in FIRE:
+        bands = fire_bands(side, tinted)
+        for tex in LAYERS[side]:
+            a = rgba(os.path.join(CONTENT, tex))
+            h, s, v = hsv(a[..., :3])
+            shot_like = (s >= SHOT_LIKE) & (v >= SHOT_LIKE) & (a[..., 3] > 0.1)
+            for fire, tint, lo, hi in bands:
+                n = int((shot_like & in_band(h, lo, hi)).sum())
+                if n:
+                    problems.append(f"{tex}: {n} pixels in the hue band of {fire} x {tint} "
+                                    f"({lo:.0f}..{hi:.0f} degrees)")
+    for side in FIRE:
+        for fire, tint, lo, hi in fire_bands(side, tinted):
+            report(f"{side} fire {fire} x {tint}: hues {lo:.0f}..{hi:.0f}")
+    return problems
 
 
 def main():
@@ -109,6 +200,7 @@ def main():
         pairs = list(zip(words[1::2], words[2::2]))
         if n != cells or len(pairs) != n or any(not -1 <= int(nx) < n for _, nx in pairs):
             bad.append(f"{name}: malformed")
+    bad += hue_problems()
     for b in bad:
         print(b)
     print(f"{len(set(TEXTURES))} textures + {len(EXTRA)} more checked, {len(bad)} problems")

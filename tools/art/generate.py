@@ -9,6 +9,7 @@ byte-for-byte reproducible; the results are committed so the game needs none of 
 Pass image paths (e.g. Assets/Fighter.png) to regenerate only those.
 """
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True   # keep the tree clean after a run
@@ -74,18 +75,45 @@ def manifest(results):
         f.write("\n".join(out))
 
 
+LEVEL_LAYERS = ["HumanBackground", "FrontHumanBackground", "BackHumanBackground", "AlienBackground",
+                "FrontAlienBackground", "BackAlienBackground"]
+
+
+def level_look(level, images):
+    """Both playfields of a level as its timeline layers them (main, front, back; the
+    engine draws the back layer last), the top 600 rows of each, side by side."""
+    xml = open(os.path.join(CONTENT, f"Level{level}Timeline.xml")).read()
+    halves = []
+    for side in (LEVEL_LAYERS[:3], LEVEL_LAYERS[3:]):
+        half = A.blank(400, 600, (0, 0, 0, 1))
+        for block in side:
+            m = re.search(rf"<{block}>\s*<Sprite>([^<]+)</Sprite>", xml)
+            if m and m.group(1) in images:
+                half = A.over(half, images[m.group(1)][:600])
+        halves.append(half)
+    return np.concatenate(halves, axis=1)
+
+
 def contact_sheet(results):
-    """Every image as a thumbnail on a checkerboard, with its name under it."""
+    """Every level's look, then every image as a thumbnail on a checkerboard, with its name."""
     cw, ch, cols = 200, 170, 8
     rows = (len(results) + cols - 1) // cols
-    W, H = cols * cw, rows * ch + 70
+    look_h = 260
+    W, H = cols * cw, rows * ch + 70 + look_h
     sheet = A.blank(W, H, (0.06, 0.07, 0.1, 1.0))
     labels = [A.text_svg("DUSKFOLD - ART CONTACT SHEET", W / 2, 44, 26, fill=A.HUD_TEXT, glow=A.CYAN)]
+    images = {rel: arr for rel, arr, _, _ in results}
+    for i in range(5):
+        look = A.to_image(level_look(i + 1, images)).resize((300, 225), Image.LANCZOS)
+        x0 = 20 + i * 316
+        sheet[70:295, x0:x0 + 300] = np.asarray(look).astype(np.float64) / 255
+        labels.append(A.text_svg(f"LEVEL {i + 1}", x0 + 150, 70 + 225 + 22, 14, fill="#c8d8e8", weight=1.6))
+    top = 70 + look_h
     yy, xx = np.mgrid[0:140, 0:190]
     checker = np.where(((xx // 10 + yy // 10) % 2) == 0, 0.16, 0.22)
     for i, (rel, arr, _, _) in enumerate(results):
         r, c = divmod(i, cols)
-        x0, y0 = c * cw + 5, r * ch + 70
+        x0, y0 = c * cw + 5, r * ch + top
         tile = A.blank(190, 140)
         tile[..., 0] = checker
         tile[..., 1] = checker

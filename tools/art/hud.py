@@ -75,11 +75,11 @@ def frame_svg():
     s.append(f'<rect x="{x0 - 3}" y="{y0 - 3}" width="{x1 - x0 + 6}" height="{y1 - y0 + 6}" fill="#05080d" '
              f'stroke="#b78cff" stroke-width="1.5"/>')
     s.append(A.text_svg("WARP", 400, y1 + 20, 7, fill="#d8c4ff", weight=1.2, spacing=1.0))
-    for slot, label, col in ((SHIELD_SLOT, "SHLD", "#9ff6ff"), (RAGE_SLOT, "RAGE", "#ffb070")):
+    for slot, label, col in ((SHIELD_SLOT, "HEALTH", "#9ff6ff"), (RAGE_SLOT, "RAGE", "#ffb070")):
         x0, y0, x1, y1 = slot
         cx = (x0 + x1) / 2
-        s.append(f'<polygon points="{x0 - 6},{y0 - 14} {x1 + 6},{y0 - 14} {x1 + 6},{y1 + 50} {cx},{y1 + 58} '
-                 f'{x0 - 6},{y1 + 50}" {steel}/>')
+        s.append(f'<polygon points="{x0 - 6},{y0 - 14} {x1 + 6},{y0 - 14} {x1 + 6},{y1 + 70} {cx},{y1 + 78} '
+                 f'{x0 - 6},{y1 + 70}" {steel}/>')
         s.append(f'<rect x="{x0 - 2}" y="{y0 - 2}" width="{x1 - x0 + 4}" height="{y1 - y0 + 4}" '
                  f'fill="#05080d" stroke="{col}" stroke-width="1.2"/>')
         for k, ch in enumerate(label):   # stacked letters fit the narrow housing
@@ -191,19 +191,22 @@ def escape():
     return banner("ESCAPE!", "REACH THE WORMHOLE", "#7dff5a", False)
 
 
-@art("Assets/HUD/HealthDamageGlow.png", "Damage glow: red vignette around the edges of one playfield, "
-     "clear in the middle; 400 x 600 (stretch to 800 x 600 for the whole screen).")
+@art("Assets/HUD/HealthDamageGlow.png", "Low-health warning: a thin red frame along the screen edges "
+     "with brighter corner brackets, clear everywhere else (the engine pulses its alpha); "
+     "800 x 600, draw over the whole screen.")
 def damage_glow():
-    yy, xx = np.mgrid[0:600, 0:400]
-    dx = np.minimum(xx + 0.5, 400 - xx - 0.5) / 200
-    dy = np.minimum(yy + 0.5, 600 - yy - 0.5) / 300
-    d = np.minimum(dx, dy * 1.2)
-    a = np.clip(1 - d / 0.45, 0, 1) ** 1.6
-    out = np.zeros((600, 400, 4))
+    # Thin on purpose: the player needs the playfield most when health is low.
+    yy, xx = np.mgrid[0:600, 0:800]
+    d = np.minimum(np.minimum(xx + 0.5, 800 - xx - 0.5), np.minimum(yy + 0.5, 600 - yy - 0.5))
+    a = np.clip(1 - (d - 4) / 10, 0, 1) ** 1.5
+    corner = (np.minimum(xx, 799 - xx) < 90) & (np.minimum(yy, 599 - yy) < 90)
+    a = np.maximum(a, np.where(corner, np.clip(1 - (d - 8) / 6, 0, 1), 0))
+    a = np.where(a > 0.09, a, 0)
+    out = np.zeros((600, 800, 4))
     out[..., 0] = 1.0
-    out[..., 1] = 0.12 + 0.2 * (1 - a)
-    out[..., 2] = 0.08
-    out[..., 3] = a * 0.95
+    out[..., 1] = 0.15 + 0.35 * (1 - a)
+    out[..., 2] = 0.1
+    out[..., 3] = a
     return out
 
 

@@ -38,17 +38,18 @@ BUTTONS = [
     ("Options_Bar", "OPTIONS", A.CYAN, "main menu entry (options)"),
     ("HighScores", "HIGH SCORES", A.CYAN, "main menu entry (high-score table)"),
     ("CreditButton", "CREDITS", A.CYAN, "main menu entry"),
-    ("ExitButton", "EXIT", "#ff7a5a", "main menu entry / dead and win screen button"),
+    ("ExitButton", "EXIT", "#ff7a5a", "main menu entry / dead screen button"),
     ("ApplyButton", "APPLY", A.ALIEN_GREEN, "options: apply resolution and full screen"),
     ("ReturnButtonPause", "RESUME", A.CYAN, "pause menu button"),
     ("RestartButton", "RESTART", A.GOLD, "pause / dead screen button"),
-    ("QuitButtonPause", "QUIT", "#ff7a5a", "pause menu button"),
+    ("QuitButtonPause", "MAIN MENU", "#ff7a5a", "pause and win screen button: back to the main menu"),
+    ("LEVELSELECTButton", "CONTINUE", A.CYAN, "win screen button: on to the next level"),
 ]
 for _f, _t, _c, _w in BUTTONS:
     art(f"Assets/MENUItems/{_f}.png", f"Button '{_t}', {_w}; 256 x 64, draw about 200 x 50.")(
         (lambda t, c: lambda: plate(256, 64, t, c))(_t, _c))
 
-HEADERS = [("LEVELSELECTButton", "LEVEL SELECT"), ("Settings", "SETTINGS"), ("PausedButton", "PAUSED")]
+HEADERS = [("Settings", "SETTINGS"), ("PausedButton", "PAUSED")]
 for _f, _t in HEADERS:
     art(f"Assets/MENUItems/{_f}.png", f"Heading '{_t}' (screen title plate); 400 x 80.")(
         (lambda t: lambda: plate(400, 80, t, A.STEEL_LIGHT, 34))(_t))
