@@ -3,6 +3,7 @@
 #include "engine/CollisionMessage.h"
 #include "engine/Engine.h"
 #include "engine/EventCode.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/CollisionRules.h"
 #include "gameplay/GameEvent.h"
 #include "gameplay/PauseButton.h"
@@ -109,7 +110,7 @@ void GameLogic::SendMessage(Message* message)
 
 void GameLogic::Initialize()
 {
-    std::srand(useFixedSeed ? fixedSeed : static_cast<unsigned>(std::time(nullptr)));
+    gPlayRandom.Seed(useFixedSeed ? fixedSeed : static_cast<uint32_t>(std::time(nullptr)));
     parkedPlayer = nullptr;
     pauseMenu = nullptr;
     bossCount = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "gameplay/PowerUp.h"
 #include "levels/GameStateManager.h"
@@ -131,7 +132,7 @@ enum Kind
 const char* ChooseDrop(int side, const PowerUp& ship)
 {
     const bool* present = gLogic->powerUpPresent;
-    int r = std::rand() % 100;
+    int r = gPlayRandom.Next() % 100;
     if (side == 0 && !present[SineShot])
     {
         int v = (ship.sineShotLevel - 1) * 5 + r;
@@ -144,10 +145,10 @@ const char* ChooseDrop(int side, const PowerUp& ship)
         if (v >= 0 && v < 20)
             return "StraightShot.txt";
     }
-    r = std::rand() % 100;
+    r = gPlayRandom.Next() % 100;
     if (r + 4 * ship.lives < 20 && !present[OneUp])
         return "OneUp.txt";
-    r = std::rand() % 100;
+    r = gPlayRandom.Next() % 100;
     if (r >= 0 && r < 10)
     {
         if (side == 0 && !present[Rage])
@@ -280,7 +281,7 @@ int ActionFunctions::SpawnHole(lua_State*)
     GameObject* hole = Create("Wormhole.txt");
     if (!hole)
         return 0;
-    float x = float(std::rand() % 260 - 130);
+    float x = float(gPlayRandom.Next() % 260 - 130);
     if (Transform* t = TransformOf(hole))
     {
         t->position = Vector2(x, 300.0f);
@@ -296,8 +297,8 @@ int ActionFunctions::LaunchMeteor(lua_State*)
     GameObject* meteor = Create("Meteor.txt");
     if (!meteor)
         return 0;
-    float x = float(std::rand() % 300 - 150);
-    float rotation = float(std::rand() % 60 + 240) * 3.1416f / 180.0f;
+    float x = float(gPlayRandom.Next() % 300 - 150);
+    float rotation = float(gPlayRandom.Next() % 60 + 240) * 3.1416f / 180.0f;
     if (Body* body = meteor->Get<Body>(ComponentTypeId::Body))
         body->faction = 4;
     if (Transform* t = TransformOf(meteor))
@@ -349,8 +350,8 @@ int ActionFunctions::ChangeState(lua_State*)
         GameObject* hole = Create("WormHole.txt");
         if (Transform* h = TransformOf(hole))
         {
-            float x = float(std::rand() % 200 - 100);
-            float y = float(std::rand() % 200 - 250);
+            float x = float(gPlayRandom.Next() % 200 - 100);
+            float y = float(gPlayRandom.Next() % 200 - 250);
             h->position = Vector2(x, y);
         }
         break;

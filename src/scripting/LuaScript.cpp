@@ -1,6 +1,7 @@
 #include "scripting/LuaScript.h"
 
 #include "engine/ContentFaults.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentTypeId.h"
@@ -11,6 +12,7 @@
 #include "scripting/EngineFunctions.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/ScriptComponent.h"
+#include "scripting/ScriptRandom.h"
 #include "scripting/Scripting.h"
 
 #include <cstdlib>
@@ -60,8 +62,8 @@ void BossCleanUp(GameObject* object)
     GameObject* hole = gFactory ? gFactory->Create("WormHole.txt") : nullptr;
     if (hole)
     {
-        float x = float(std::rand() % 200 - 100);
-        float y = float(std::rand() % 200 - 250);
+        float x = float(gPlayRandom.Next() % 200 - 100);
+        float y = float(gPlayRandom.Next() % 200 - 250);
         if (Transform* transform = hole->Get<Transform>(ComponentTypeId::Transform))
             transform->position = Vector2(x, y);
         if (auto* script = hole->Get<ScriptComponent>(ComponentTypeId::ScriptComponent))
@@ -107,6 +109,7 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName)
     luaL_openlibs(state);
     CloseUnsafeLibraries(state);
     EngineFunctions::Register(state);
+    ScriptRandom::Install(state);
     int result = luaL_loadfile(state, path.c_str());
     if (result != 0)
     {

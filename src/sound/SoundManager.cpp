@@ -2,6 +2,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/EventMessage.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -205,7 +206,7 @@ void SoundManager::SendMessage(Message* message)
         PlayEffect(playerShot);
         break;
     case EventCode::PlayerHit:
-        PlayEffect(hits[std::rand() % 7]);
+        PlayEffect(hits[gPlayRandom.Next() % 7]);
         break;
     case EventCode::HumanSideShot:
         if (ShipSide() == 1)
@@ -216,7 +217,7 @@ void SoundManager::SendMessage(Message* message)
             PlayEffect(alienShot);
         break;
     case EventCode::Explosion:
-        PlayEffect(explosions[std::rand() % 7]);
+        PlayEffect(explosions[gPlayRandom.Next() % 7]);
         break;
     case EventCode::PowerUpCollected:
         PlayEffect(pickUp);
@@ -233,7 +234,7 @@ void SoundManager::SendMessage(Message* message)
         break;
     case EventCode::Meteor:
         if (ShipSide() == 0)
-            PlayEffect(meteors[std::rand() % 5]);
+            PlayEffect(meteors[gPlayRandom.Next() % 5]);
         break;
     case EventCode::BombUsed:
         PlayEffect(bombLaunch);

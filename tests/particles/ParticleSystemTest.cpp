@@ -1,4 +1,5 @@
 #include "particles/ParticleSystem.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Effect.h"
 #include "graphics/Graphics.h"
@@ -37,14 +38,14 @@ protected:
 
 TEST_F(ParticleSystemTest, BurstDrawsLifeThenDirectionThenSpeedPerParticle)
 {
-    std::srand(4242);
+    gPlayRandom.Seed(4242);
     ParticleEmitter* e = system.EmitBurst(5, 3, 10, 20, 2.5f, 0.8f, 1, 0.5f, 0.25f, 1);
-    std::srand(4242);
+    gPlayRandom.Seed(4242);
     for (int i = 0; i < 5; ++i)
     {
-        const int lifeDraw = std::rand() % 10;
-        const int directionDraw = std::rand() % 360;
-        const int speedDraw = std::rand() % 100;
+        const int lifeDraw = gPlayRandom.Next() % 10;
+        const int directionDraw = gPlayRandom.Next() % 360;
+        const int speedDraw = gPlayRandom.Next() % 100;
         const Particle& p = e->particles[i];
         const float speed = std::fabs(2.5f - speedDraw / 100.0f);
         EXPECT_FLOAT_EQ(p.life, lifeDraw / 10.0f * 0.8f) << i;
@@ -84,7 +85,7 @@ TEST_F(ParticleSystemTest, ColorBurstEndsAtItsOwnColour)
 
 TEST_F(ParticleSystemTest, BurstLivesAreTenthsOfTheLifetimeAndTheLastEndsTheEmitter)
 {
-    std::srand(7);
+    gPlayRandom.Seed(7);
     ParticleEmitter* e = system.EmitBurst(150, 2, 0, 0, 3, 1, 1, 1, 1, 1);
     float longest = 0;
     for (int i = 0; i < 150; ++i)
@@ -110,15 +111,15 @@ TEST_F(ParticleSystemTest, BurstLivesAreTenthsOfTheLifetimeAndTheLastEndsTheEmit
 
 TEST_F(ParticleSystemTest, WormholeParticlesCloseInOnThePoint)
 {
-    std::srand(99);
+    gPlayRandom.Seed(99);
     ParticleEmitter* e = system.EmitWormhole(40, 4, 100, -50, 100, 1, 1, 1, 1, 1, 0, 0, 1, 0);
     EXPECT_EQ(e->kind, ParticleEmitter::Wormhole);
-    std::srand(99);
+    gPlayRandom.Seed(99);
     for (int i = 0; i < e->count; ++i)
     {
-        const float a = float(std::rand() % 360) * 0.017444445f;
-        const float px = std::cos(a) * float(std::rand() % 100 - 50) + 100;
-        const float py = std::sin(a) * float(std::rand() % 100 - 50) - 50;
+        const float a = float(gPlayRandom.Next() % 360) * 0.017444445f;
+        const float px = std::cos(a) * float(gPlayRandom.Next() % 100 - 50) + 100;
+        const float py = std::sin(a) * float(gPlayRandom.Next() % 100 - 50) - 50;
         const Particle& p = e->particles[i];
         EXPECT_FLOAT_EQ(p.x, px) << i;
         EXPECT_FLOAT_EQ(p.y, py) << i;

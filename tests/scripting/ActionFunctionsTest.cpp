@@ -1,6 +1,7 @@
 #include "scripting/ScriptFixture.h"
 
 #include "engine/EventMessage.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "gameplay/PowerUp.h"
 #include "levels/GameStateManager.h"
@@ -223,9 +224,9 @@ TEST_F(ActionFunctionsTest, ParticlesAreEmittedInScreenSpace)
 
 TEST_F(ActionFunctionsTest, WormholesAndMeteorsArePlacedByRandomDraws)
 {
-    std::srand(21);
-    int r = std::rand();
-    std::srand(21);
+    gPlayRandom.Seed(21);
+    int r = gPlayRandom.Next();
+    gPlayRandom.Seed(21);
     RunAt("SpawnHole()\n", 0, 0, 1);
     GameObject* hole = Newest("Wormhole.txt");
     ASSERT_NE(hole, nullptr);
@@ -235,9 +236,9 @@ TEST_F(ActionFunctionsTest, WormholesAndMeteorsArePlacedByRandomDraws)
     EXPECT_EQ(hole->Get<ScriptComponent>(ComponentTypeId::ScriptComponent)->script->path,
               "LuaScripts/Drift.lua");
 
-    std::srand(33);
-    int r1 = std::rand(), r2 = std::rand();
-    std::srand(33);
+    gPlayRandom.Seed(33);
+    int r1 = gPlayRandom.Next(), r2 = gPlayRandom.Next();
+    gPlayRandom.Seed(33);
     RunAt("LaunchMeteor()\n", 0, 0, 1);
     GameObject* meteor = Newest("Meteor.txt");
     ASSERT_NE(meteor, nullptr);
@@ -270,9 +271,9 @@ TEST_F(ActionFunctionsTest, BossPhasesAdvanceOneRowPerCall)
         boss.body->boss_counter = 3;
         boss.script->counter = 2;
         int holes = Count("WormHole.txt");
-        std::srand(5);
-        int r1 = std::rand(), r2 = std::rand();
-        std::srand(5);
+        gPlayRandom.Seed(5);
+        int r1 = gPlayRandom.Next(), r2 = gPlayRandom.Next();
+        gPlayRandom.Seed(5);
         script->Run(0.016f, boss.object);
         SCOPED_TRACE(std::to_string(c.health) + " " + std::to_string(c.timer));
         EXPECT_FLOAT_EQ(boss.body->timer, c.newTimer);
@@ -318,9 +319,9 @@ TEST_F(ActionFunctionsTest, DropsFollowTheShipsRecordAndTheFlags)
     int sine = 0, expectedSine = 0;
     for (unsigned seed = 1; seed <= 200; ++seed)
     {
-        std::srand(seed);
-        expectedSine += std::rand() % 100 < 20;
-        std::srand(seed);
+        gPlayRandom.Seed(seed);
+        expectedSine += gPlayRandom.Next() % 100 < 20;
+        gPlayRandom.Seed(seed);
         RunAt(drop, 0, 0, 0);
         GameObject* made = Newest("SineShot.txt");
         if (made)
@@ -340,7 +341,7 @@ TEST_F(ActionFunctionsTest, DropsFollowTheShipsRecordAndTheFlags)
     gLogic->powerUpPresent[2] = true; // Rage
     for (unsigned seed = 1; seed <= 300; ++seed)
     {
-        std::srand(seed);
+        gPlayRandom.Seed(seed);
         RunAt(drop, 0, 0, 0);
     }
     EXPECT_EQ(Count("SineShot.txt"), 0);
@@ -365,7 +366,7 @@ TEST_F(ActionFunctionsTest, DropsFollowTheShipsRecordAndTheFlags)
         GameObject* made = nullptr;
         for (unsigned seed = 1; seed <= 500 && !made; ++seed)
         {
-            std::srand(seed);
+            gPlayRandom.Seed(seed);
             RunAt(drop, c.x, 7, c.side);
             made = Newest("OneUp.txt");
         }

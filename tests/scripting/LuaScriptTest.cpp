@@ -1,6 +1,7 @@
 #include "scripting/ScriptFixture.h"
 
 #include "engine/ContentFaults.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/ScreenText.h"
 #include "levels/LevelScript.h"
@@ -107,9 +108,9 @@ TEST_F(LuaScriptTest, ADyingBossLeavesOneWormholeAndLowersTheBossCountOnce)
     gScripting->Update(0.016f); // defines Death
     gLogic->bossCount = 1;
     boss.body->health = 0;
-    std::srand(11);
-    int r1 = std::rand(), r2 = std::rand();
-    std::srand(11);
+    gPlayRandom.Seed(11);
+    int r1 = gPlayRandom.Next(), r2 = gPlayRandom.Next();
+    gPlayRandom.Seed(11);
     for (int i = 0; i < 4; ++i)
         gScripting->Update(0.016f);
     EXPECT_EQ(gLogic->bossCount, 0);

@@ -1,6 +1,7 @@
 #include "sound/SoundManager.h"
 #include "engine/EventMessage.h"
 #include "engine/MessageQuit.h"
+#include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -179,14 +180,14 @@ TEST_F(SoundFixture, EventsPickTheirRecords)
         EXPECT_EQ(plays[0].sample, Slot(*c.effect)) << c.code;
     }
 
-    // The random groups draw a fresh rand() each time.
+    // The random groups draw a fresh number each time.
     for (unsigned seed : {1u, 7u, 42u})
     {
         Frames(5);
-        std::srand(seed);
-        int hit = std::rand() % 7;
-        int explosion = std::rand() % 7;
-        std::srand(seed);
+        gPlayRandom.Seed(seed);
+        int hit = gPlayRandom.Next() % 7;
+        int explosion = gPlayRandom.Next() % 7;
+        gPlayRandom.Seed(seed);
         device->calls.clear();
         Send(EventCode::PlayerHit);
         Send(EventCode::Explosion);
@@ -370,9 +371,9 @@ TEST_F(SoundFixture, TwoExplosionsInOneFrameNeedDifferentPicks)
     unsigned same = 0, differ = 0;
     for (unsigned seed = 1; seed < 1000 && (!same || !differ); ++seed)
     {
-        std::srand(seed);
-        int first = std::rand() % 7;
-        int second = std::rand() % 7;
+        gPlayRandom.Seed(seed);
+        int first = gPlayRandom.Next() % 7;
+        int second = gPlayRandom.Next() % 7;
         unsigned& slot = first == second ? same : differ;
         if (!slot)
             slot = seed;
@@ -382,7 +383,7 @@ TEST_F(SoundFixture, TwoExplosionsInOneFrameNeedDifferentPicks)
     {
         Frames(5);
         device->calls.clear();
-        std::srand(seed);
+        gPlayRandom.Seed(seed);
         Send(EventCode::Explosion);
         Send(EventCode::Explosion);
         EXPECT_EQ(Calls(RecordingSoundDevice::PlayCall).size(), expected) << seed;
