@@ -11,7 +11,8 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
-             python3 luajit lua5.1)
+             python3 luajit lua5.1
+             dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db)
 fi
 
 missing=()
@@ -21,6 +22,7 @@ done
 if (( ${#missing[@]} )); then
   sudo=""
   [[ $(id -u) -ne 0 ]] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # sudo drops the environment, so the variable goes through env; otherwise debconf asks questions.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

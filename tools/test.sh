@@ -31,6 +31,8 @@ run_suite() {
 
 echo "== normal build (LuaJIT)"
 run_suite build-test
+echo "== Debian package (from the normal build)"
+bash tools/package/check-package.sh build-test
 echo "== PUC Lua build"
 run_suite build-test-puc -DDUSKFOLD_LUA=PUC -DDUSKFOLD_BENCHMARKS=OFF
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

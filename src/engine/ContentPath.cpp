@@ -8,6 +8,8 @@ namespace Frame
 
 namespace fs = std::filesystem;
 
+const char* const ContentPath::installedFolder = "/usr/share/games/duskfold";
+
 std::string ContentPath::ExecutableDirectory(const std::string& fallbackArgv0)
 {
     std::error_code error;
@@ -22,8 +24,9 @@ std::string ContentPath::Find(const std::string& executableDirectory)
     const fs::path base(executableDirectory);
     const fs::path candidates[] = {
         base / "content",
-        base / ".." / "share" / "duskfold" / "content",
+        base / ".." / "share" / "games" / "duskfold",
         base / ".." / "content",
+        fs::path(installedFolder),
     };
     std::error_code error;
     for (const fs::path& candidate : candidates)

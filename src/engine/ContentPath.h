@@ -9,8 +9,11 @@ namespace Frame
 class ContentPath
 {
 public:
-    // Candidates: <exe dir>/content (build tree), <exe dir>/../share/duskfold/content (installed).
-    static std::string Find(const std::string& executablePath);
+    // Candidates: <exe dir>/content (build tree), <exe dir>/../share/games/duskfold (installed
+    // under any prefix), then the system's installed data folder. Empty when none exists.
+    static std::string Find(const std::string& executableDirectory);
+    static const char* const installedFolder;
+
     static std::string ExecutableDirectory(const std::string& fallbackArgv0);
 };
 

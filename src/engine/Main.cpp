@@ -5,11 +5,27 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-int main(int, char** argv)
+namespace
 {
+const char* const usage =
+    "usage: duskfold [--help] [--version]\n"
+    "Duskfold, a space shoot-'em-up on two playfields at once.\n"
+    "The game reads its content from content/ beside the program or from %s.\n";
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return std::printf(usage, Frame::ContentPath::installedFolder), 0;
+        if (!std::strcmp(argv[i], "--version"))
+            return std::printf("duskfold %s\n", DUSKFOLD_VERSION), 0;
+    }
     std::string content =
         Frame::ContentPath::Find(Frame::ContentPath::ExecutableDirectory(argv[0]));
     std::error_code error;

@@ -536,6 +536,15 @@ void Graphics::LoadAllTextures()
     }
 }
 
+bool Graphics::IsTextureFile(const std::string& path)
+{
+    for (const auto& group : textureGroups)
+        for (int i = 0; group[i]; ++i)
+            if (path == group[i])
+                return true;
+    return false;
+}
+
 bool Graphics::LoadEffect(int slot, const std::string& path)
 {
     if (!device || slot < 0 || slot > 1)

@@ -51,6 +51,8 @@ public:
     void LoadTexture(const std::string& path);
     Texture* GetTexture(const std::string& name) const;
     void LoadAllTextures();
+    // Whether the path is one of the textures the game loads (sprites can use no other).
+    static bool IsTextureFile(const std::string& path);
     bool LoadEffect(int slot, const std::string& path);
     void LoadEffects();
     void CreateTextFont();

@@ -38,6 +38,8 @@ public:
     std::vector<DataNode*> children;
     DataNode* parent = nullptr;
     int childCount = 0;
+    // Where the element starts in its file (1-based; 0 when not read from a file).
+    int line = 0;
 };
 
 } // namespace Frame

@@ -21,21 +21,29 @@ void DataTree::Parse(std::istream& stream)
         return;
     const int end = std::char_traits<char>::eof();
 
-    // The first line is the XML declaration.
+    // The first line is the XML declaration. Lines are counted for the content checker.
     for (int c = in->sbumpc(); c != end && c != '\n'; c = in->sbumpc())
     {
     }
+    int line = 2;
+    auto next = [&]()
+    {
+        int c = in->sbumpc();
+        if (c == '\n')
+            ++line;
+        return c;
+    };
 
     DataNode* current = &root;
     std::string buffer;
     bool collecting = false;
-    for (int c = in->sbumpc(); c != end; c = in->sbumpc())
+    for (int c = next(); c != end; c = next())
     {
         if (!collecting)
         {
             if (c != '<')
                 continue;
-            c = in->sbumpc();
+            c = next();
             if (c == end)
                 break;
             if (c == '/')
@@ -53,7 +61,8 @@ void DataTree::Parse(std::istream& stream)
         else if (c == '>')
         {
             current = current->AddChild(buffer);
-            c = in->sbumpc();
+            current->line = line;
+            c = next();
             if (c == end)
                 break;
             if (c == '\n' || c == '\r')
@@ -66,7 +75,7 @@ void DataTree::Parse(std::istream& stream)
         }
         else if (c == '<')
         {
-            current->AddChild(buffer);
+            current->AddChild(buffer)->line = line;
             if (current->parent)
                 current = current->parent;
             collecting = false;

@@ -23,6 +23,18 @@ const float SpawnTable::degreesToRadians = 0.017452778f;
 
 namespace
 {
+
+// A kind element's name and the archetype file it spawns.
+struct Kind
+{
+    const char* name;
+    const char* file;
+};
+
+// Kinds with handling of their own.
+const Kind warning = {"Warning", "Warning.txt"};
+const Kind wormHole = {"WormHole", "Wormhole.txt"};
+
 GameObject* Create(const char* fileName)
 {
     return gFactory ? gFactory->Create(fileName) : nullptr;
@@ -134,8 +146,8 @@ void SpawnWarning(DataNode* kind)
 {
     if (!gGraphics)
         return;
-    if (Sprite* warning = SpawnIntoSlot("Warning.txt", gGraphics->warningSprite))
-        TakeShipSide(warning->GetOwner());
+    if (Sprite* sprite = SpawnIntoSlot(warning.file, gGraphics->warningSprite))
+        TakeShipSide(sprite->GetOwner());
     gGraphics->warningTime = SpawnTable::Setting(kind, "Time");
     const char* banner =
         SpawnTable::Setting(kind, "StartLevel") == 0.0f ? "Escape.txt" : "HostilesDetected.txt";
@@ -146,17 +158,11 @@ void SpawnWarning(DataNode* kind)
 
 void SpawnWormHole(DataNode* kind)
 {
-    GameObject* hole = Create("Wormhole.txt");
+    GameObject* hole = Create(wormHole.file);
     Place(hole, kind, true);
     if (ScriptComponent* script = ScriptOf(hole))
         script->script = ScriptSetting(kind);
 }
-
-struct Kind
-{
-    const char* name;
-    const char* file;
-};
 
 const Kind enemies[] = {
     {"Fighter", "Fighter.txt"},
@@ -180,6 +186,44 @@ const Kind bossesAndHazards[] = {
     {"Meteor", "Meteor.txt"},
     {"AlienBossOne", "AlienBossOne.txt"},
 };
+
+const Kind players[] = {
+    {"PlayerShip", "TestShip.txt"},
+    {"MaxShip", "MaxShip.txt"},
+};
+
+// Kinds that fill one of the graphics system's sprite slots.
+struct SlotKind
+{
+    const char* name;
+    const char* file;
+    Sprite* Graphics::*slot;
+    bool visible;
+};
+
+const SlotKind backgrounds[] = {
+    {"AlienBackground", "AlienBackground.txt", &Graphics::alienBackground, true},
+    {"HumanBackground", "HumanBackground.txt", &Graphics::humanBackground, true},
+    {"FrontAlienBackground", "FrontAlienBackground.txt", &Graphics::frontAlienBackground, true},
+    {"FrontHumanBackground", "HumanBackground.txt", &Graphics::frontHumanBackground, true},
+    {"BackAlienBackground", "AlienBackground.txt", &Graphics::backAlienBackground, true},
+    {"BackHumanBackground", "HumanBackground.txt", &Graphics::backHumanBackground, true},
+};
+
+const SlotKind huds[] = {
+    {"HumanBossHealthbar", "HumanBossHealth.txt", &Graphics::humanBossBarSprite, true},
+    {"AlienBossHealthbar", "AlienBossHealth.txt", &Graphics::alienBossBarSprite, true},
+    {"HUD", "HUD.txt", &Graphics::hudSprite, true},
+    {"Lives", "Lives.txt", &Graphics::livesSprite, true},
+    {"Shield", "Shields.txt", &Graphics::shieldSprite, true},
+    {"RageMeter", "RAGEMeter.txt", &Graphics::rageMeterSprite, true},
+    {"WormholeMeter", "WormholeMeter.txt", &Graphics::wormholeMeterSprite, true},
+    {"Bombs", "BombsHUD.txt", &Graphics::bombsSprite, true},
+    {"ShieldBubble", "ShieldGlow.txt", &Graphics::shieldBubbleSprite, false},
+    {"RageBubble", "RageGlow.txt", &Graphics::rageBubbleSprite, false},
+};
+const SlotKind healthWarning = {"HealthWarning", "HealthWarning.txt",
+                                &Graphics::healthWarningSprite, false};
 
 const Kind screens[] = {
     {"DeadBackGround", "DeadBackGround.txt"},
@@ -220,14 +264,34 @@ GameObject* SpawnTable::SpawnEnemy(const std::string& fileName, DataNode* kind)
     return enemy;
 }
 
+std::string SpawnTable::FileOf(const std::string& kind)
+{
+    auto search = [&kind](const auto& list) -> const char*
+    {
+        for (const auto& entry : list)
+            if (kind == entry.name)
+                return entry.file;
+        return nullptr;
+    };
+    for (const char* file : {search(players), search(enemies), search(bossesAndHazards),
+                             search(backgrounds), search(huds), search(screens)})
+        if (file)
+            return file;
+    if (kind == healthWarning.name)
+        return healthWarning.file;
+    for (const Kind& special : {warning, wormHole})
+        if (kind == special.name)
+            return special.file;
+    return std::string();
+}
+
 void SpawnTable::Spawn(DataNode* spawn)
 {
     if (!spawn)
         return;
-    if (DataNode* kind = spawn->FindChild("PlayerShip"))
-        SpawnPlayer("TestShip.txt", kind);
-    if (DataNode* kind = spawn->FindChild("MaxShip"))
-        SpawnPlayer("MaxShip.txt", kind);
+    for (const Kind& player : players)
+        if (DataNode* kind = spawn->FindChild(player.name))
+            SpawnPlayer(player.file, kind);
 
     for (const Kind& enemy : enemies)
         if (DataNode* kind = spawn->FindChild(enemy.name))
@@ -242,56 +306,23 @@ void SpawnTable::Spawn(DataNode* spawn)
 
     if (gGraphics)
     {
-        Graphics& g = *gGraphics;
-        struct Background
-        {
-            const char* name;
-            const char* file;
-            Sprite*& slot;
-        } backgrounds[] = {
-            {"AlienBackground", "AlienBackground.txt", g.alienBackground},
-            {"HumanBackground", "HumanBackground.txt", g.humanBackground},
-            {"FrontAlienBackground", "FrontAlienBackground.txt", g.frontAlienBackground},
-            {"FrontHumanBackground", "HumanBackground.txt", g.frontHumanBackground},
-            {"BackAlienBackground", "AlienBackground.txt", g.backAlienBackground},
-            {"BackHumanBackground", "HumanBackground.txt", g.backHumanBackground},
-        };
-        for (Background& background : backgrounds)
+        for (const SlotKind& background : backgrounds)
             if (DataNode* kind = spawn->FindChild(background.name))
-                SpawnBackground(background.file, background.slot, kind);
-
-        struct Hud
-        {
-            const char* name;
-            const char* file;
-            Sprite*& slot;
-            bool visible;
-        } huds[] = {
-            {"HumanBossHealthbar", "HumanBossHealth.txt", g.humanBossBarSprite, true},
-            {"AlienBossHealthbar", "AlienBossHealth.txt", g.alienBossBarSprite, true},
-            {"HUD", "HUD.txt", g.hudSprite, true},
-            {"Lives", "Lives.txt", g.livesSprite, true},
-            {"Shield", "Shields.txt", g.shieldSprite, true},
-            {"RageMeter", "RAGEMeter.txt", g.rageMeterSprite, true},
-            {"WormholeMeter", "WormholeMeter.txt", g.wormholeMeterSprite, true},
-            {"Bombs", "BombsHUD.txt", g.bombsSprite, true},
-            {"ShieldBubble", "ShieldGlow.txt", g.shieldBubbleSprite, false},
-            {"RageBubble", "RageGlow.txt", g.rageBubbleSprite, false},
-        };
-        for (Hud& hud : huds)
+                SpawnBackground(background.file, gGraphics->*background.slot, kind);
+        for (const SlotKind& hud : huds)
             if (spawn->FindChild(hud.name))
-                SpawnIntoSlot(hud.file, hud.slot, hud.visible);
+                SpawnIntoSlot(hud.file, gGraphics->*hud.slot, hud.visible);
     }
 
     for (const Kind& screen : screens)
         if (spawn->FindChild(screen.name))
             Create(screen.file);
 
-    if (DataNode* kind = spawn->FindChild("Warning"))
+    if (DataNode* kind = spawn->FindChild(warning.name))
         SpawnWarning(kind);
-    if (spawn->FindChild("HealthWarning") && gGraphics)
-        SpawnIntoSlot("HealthWarning.txt", gGraphics->healthWarningSprite, false);
-    if (DataNode* kind = spawn->FindChild("WormHole"))
+    if (spawn->FindChild(healthWarning.name) && gGraphics)
+        SpawnIntoSlot(healthWarning.file, gGraphics->*healthWarning.slot, healthWarning.visible);
+    if (DataNode* kind = spawn->FindChild(wormHole.name))
         SpawnWormHole(kind);
 }
 

@@ -16,6 +16,8 @@ public:
     static void Spawn(DataNode* spawn);
     // Creates a scripted enemy placed, turned and scripted by the kind element's settings.
     static GameObject* SpawnEnemy(const std::string& fileName, DataNode* kind);
+    // The archetype file a kind element spawns, or "" when the name is not a kind.
+    static std::string FileOf(const std::string& kind);
     // Marks every enemy shot, laser and landmine for destruction (the victory command).
     static void ClearEnemyShots();
 

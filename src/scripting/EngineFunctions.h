@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct lua_State;
 
 namespace Frame
@@ -10,6 +12,8 @@ class EngineFunctions
 {
 public:
     static void Register(lua_State* state);
+    // How many arguments the named function reads, or -1 when it is not an engine function.
+    static int Arguments(const std::string& name);
 
     static const int count;
 };

@@ -12,6 +12,7 @@
 #include "sound/SoundManager.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +20,13 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+    {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return std::printf("%s\n", Frame::SimOptions::Usage()), 0;
+        if (!std::strcmp(argv[i], "--version"))
+            return std::printf("duskfold-sim %s\n", DUSKFOLD_VERSION), 0;
+    }
     Frame::SimOptions options;
     std::string error;
     if (!options.Parse(argc, argv, error))

@@ -1,6 +1,7 @@
 #include "sound/mixer/MixerSoundDevice.h"
 
 #include "sound/SoundSample.h"
+#include "sound/mixer/SoundLibraryErrors.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -110,6 +111,7 @@ bool MixerSoundDevice::Init(int mixRate, int channelCount)
     if (state->open)
         return true;
     const char* problem = nullptr;
+    SoundLibraryErrors::Silence();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         problem = "no audio driver";
     else if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
