@@ -2,7 +2,7 @@
 // Build with -DDUSKFOLD_LUA=PUC for the PUC Lua figure; the label names the runtime.
 
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
+#include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"

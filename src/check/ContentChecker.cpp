@@ -1,7 +1,7 @@
 #include "check/ContentChecker.h"
 
 #include "gameplay/GameLogic.h"
-#include "gameplay/PowerUp.h"
+#include "physics/PowerUp.h"
 #include "graphics/AnimationLibrary.h"
 #include "graphics/Graphics.h"
 #include "levels/DataNode.h"

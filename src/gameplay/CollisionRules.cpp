@@ -4,7 +4,6 @@
 #include "gameplay/GameEvent.h"
 #include "gameplay/GameLogic.h"
 #include "gameplay/PlayerWeapons.h"
-#include "gameplay/PowerUp.h"
 #include "gameplay/PowerUpPickUp.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -14,6 +13,7 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
+#include "physics/PowerUp.h"
 
 namespace Frame
 {

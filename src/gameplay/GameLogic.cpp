@@ -9,7 +9,6 @@
 #include "gameplay/PauseButton.h"
 #include "gameplay/PauseMenu.h"
 #include "gameplay/PlayerWeapons.h"
-#include "gameplay/PowerUp.h"
 #include "gameplay/ShipControl.h"
 #include "gameplay/ShipHud.h"
 #include "graphics/Graphics.h"
@@ -24,6 +23,7 @@
 #include "particles/ParticleSystem.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
+#include "physics/PowerUp.h"
 #include "platform/Gamepad.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
@@ -83,11 +83,20 @@ void PauseSoundEffects(bool pause)
     else
         gSound->ResumeEffects();
 }
+
+// Body's gone-for-rules hook.
+void RulesForGoneBody(Body* body)
+{
+    if (gLogic)
+        gLogic->BodyGone(body);
+}
 } // namespace
 
 GameLogic::GameLogic()
 {
     gLogic = this;
+    gPlay = this;
+    Body::goneForRules = &RulesForGoneBody;
     PowerUp::RegisterKeyword();
     PauseMenu::RegisterKeyword();
     PauseButton::RegisterKeyword();
@@ -97,6 +106,10 @@ GameLogic::~GameLogic()
 {
     if (gLogic == this)
         gLogic = nullptr;
+    if (gPlay == this)
+        gPlay = nullptr;
+    if (gLogic == nullptr && Body::goneForRules == &RulesForGoneBody)
+        Body::goneForRules = nullptr;
 }
 
 void GameLogic::SendMessage(Message* message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "engine/PlayState.h"
 #include "objects/Vector2.h"
 
 namespace Frame
@@ -10,7 +11,8 @@ class Body;
 class CollisionMessage;
 class PauseMenu;
 
-class GameLogic : public ISystem
+// The play fields the layers below read (ship, boss count, pause) live in its PlayState.
+class GameLogic : public ISystem, public PlayState
 {
 public:
     GameLogic();
@@ -20,9 +22,6 @@ public:
     void Update(float dt) override;
     std::string GetName() override { return "GameLogic"; }
     void Initialize() override;
-
-    // The ship whether it is controllable or parked; null when there is none.
-    Body* Ship() const { return player ? player : parkedPlayer; }
 
     // The rules of play, each acting on `player`.
     void ControlPlayer(float dt);
@@ -42,15 +41,8 @@ public:
     static bool useFixedSeed;
     static unsigned fixedSeed;
 
-    Body* player = nullptr;
-    Body* parkedPlayer = nullptr;
-    PauseMenu* pauseMenu = nullptr;
     float respawnTimer = -1.0f;
-    int bossCount = 0;
     float bombCooldown = 0.0f;
-    bool cursorVisible = true;
-    bool focusPaused = false;
-    bool powerUpPresent[8] = {};
     float shiftEffectTimer = -1.0f;
     Vector2 shiftEffectPos;
     Vector2 shiftEffectStep;

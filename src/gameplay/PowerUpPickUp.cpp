@@ -2,10 +2,10 @@
 
 #include "engine/EventCode.h"
 #include "gameplay/GameEvent.h"
-#include "gameplay/PowerUp.h"
 #include "gameplay/ShipHud.h"
 #include "graphics/AnimationLibrary.h"
 #include "objects/GameObjectFactory.h"
+#include "physics/PowerUp.h"
 
 namespace Frame
 {

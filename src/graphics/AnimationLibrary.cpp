@@ -1,7 +1,7 @@
 #include "graphics/AnimationLibrary.h"
 
 #include "engine/ContentFaults.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/WorldLinks.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -79,7 +79,7 @@ Sprite* AnimationLibrary::SpawnFadingSprite(const std::string& archetypeFile)
     if (!sprite)
         return nullptr;
     sprite->Initialize();
-    Transform* playerTransform = gLogic ? WorldLinks::BodyTransform(gLogic->player) : nullptr;
+    Transform* playerTransform = gPlay ? WorldLinks::BodyTransform(gPlay->player) : nullptr;
     if (playerTransform && sprite->transform)
     {
         sprite->transform->side = playerTransform->side;

@@ -1,9 +1,10 @@
 #include "graphics/Graphics.h"
 
 #include "engine/ContentFaults.h"
-
-#include "gameplay/GameLogic.h"
+#include "engine/GameState.h"
+#include "engine/PlayState.h"
 #include "graphics/AnimationLibrary.h"
+#include "graphics/DisplayHooks.h"
 #include "graphics/Effect.h"
 #include "graphics/Font.h"
 #include "graphics/IDrawDevice.h"
@@ -11,9 +12,7 @@
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"
 #include "graphics/WorldLinks.h"
-#include "graphics/gl/GlDevice.h"
-#include "graphics/gl/ImageFile.h"
-#include "levels/GameStateManager.h"
+#include "graphics/image/ImageFile.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -35,7 +34,6 @@ namespace Frame
 {
 
 Graphics* gGraphics = nullptr;
-bool Graphics::renderOffscreen = false;
 std::string Graphics::loadingCapturePath;
 
 namespace
@@ -46,7 +44,7 @@ constexpr unsigned opaqueWhite = 0xFFFFFFFFu;
 
 int CurrentState()
 {
-    return gStates ? gStates->currentState : 0;
+    return CurrentGameState(0);
 }
 bool PhysicsPaused()
 {
@@ -161,6 +159,7 @@ const char* const textureGroups[][40] = {
 Graphics::Graphics()
 {
     gGraphics = this;
+    DisplayHooks::Install();
     Sprite::RegisterKeyword();
     animations = new AnimationLibrary();
     screenText = new ScreenText();
@@ -174,7 +173,10 @@ Graphics::~Graphics()
     delete screenText;
     screenText = nullptr;
     if (gGraphics == this)
+    {
         gGraphics = nullptr;
+        DisplayHooks::Remove();
+    }
 }
 
 void Graphics::DestroyDevice()
@@ -218,30 +220,23 @@ void Graphics::AttachWindow(IWindowBackend* gameWindow, int backWidth, int backH
     height = backHeight;
 }
 
+PresentParameters Graphics::StartParameters(int backWidth, int backHeight)
+{
+    PresentParameters parameters;
+    parameters.backBufferWidth = backWidth;
+    parameters.backBufferHeight = backHeight;
+    parameters.windowed = false;
+    parameters.depthBuffer = true;
+    return parameters;
+}
+
 void Graphics::Initialize()
 {
-    presentParameters = PresentParameters();
-    presentParameters.backBufferWidth = width;
-    presentParameters.backBufferHeight = height;
-    presentParameters.windowed = false;
-    presentParameters.depthBuffer = true;
+    presentParameters = StartParameters(width, height);
 
+    // The composition root hands in the device it chose; without one, draws are only recorded.
     if (!device)
-    {
-        std::string error;
-        if (window && window->NativeHandle())
-            device = GlDevice::CreateForWindow(window->NativeHandle(), presentParameters, error);
-        else if (renderOffscreen)
-            device = GlDevice::CreateOffscreen(presentParameters, error);
-        else
-            device = new RecordingDevice();
-        if (!device)
-        {
-            std::fprintf(stderr, "duskfold: cannot start the OpenGL 3.3 draw device: %s\n",
-                         error.c_str());
-            std::exit(1);
-        }
-    }
+        device = new RecordingDevice();
     device->Reset(presentParameters);
     if (window)
     {
@@ -848,8 +843,8 @@ void Graphics::DrawWorld()
             hud->drawn = true;
 
     int state = CurrentState();
-    Body* player = gLogic ? gLogic->player : nullptr;
-    Body* parked = gLogic ? gLogic->parkedPlayer : nullptr;
+    Body* player = gPlay ? gPlay->player : nullptr;
+    Body* parked = gPlay ? gPlay->parkedPlayer : nullptr;
     Sprite* playerSprite = ShipSprite(player);
     if (playerSprite && state == 0)
         playerSprite->drawn = true;
@@ -904,7 +899,7 @@ void Graphics::DrawWorld()
         DrawBar(humanBossBarSprite,
                 humanBossMaxHp != 0.0f ? humanBossHp * 100.0f / humanBossMaxHp : 0.0f);
 
-    Body* ship = gLogic ? gLogic->Ship() : nullptr;
+    Body* ship = gPlay ? gPlay->Ship() : nullptr;
     Transform* shipTransform = WorldLinks::BodyTransform(ship);
     for (Sprite* bubble : {shieldBubbleSprite, rageBubbleSprite})
     {
@@ -926,7 +921,7 @@ void Graphics::DrawWarning(float dt)
     if (PhysicsPaused() || !warningSprite || !warningSprite->transform)
         return;
     // Without a ship the banner keeps its own side.
-    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gPlay ? gPlay->Ship() : nullptr))
         warningSprite->transform->side = shipTransform->side;
     if (warningTime > 0.0f)
     {
@@ -943,7 +938,7 @@ void Graphics::DrawHostiles(float dt)
     if (PhysicsPaused() || !hostilesSprite || !hostilesSprite->transform)
         return;
     // Without a ship the banner keeps its own side.
-    if (Transform* shipTransform = WorldLinks::BodyTransform(gLogic ? gLogic->Ship() : nullptr))
+    if (Transform* shipTransform = WorldLinks::BodyTransform(gPlay ? gPlay->Ship() : nullptr))
         hostilesSprite->transform->side = shipTransform->side;
     if (hostilesTime > 0.0f && warningTime < 0.0f)
     {
@@ -959,7 +954,7 @@ void Graphics::DrawHostiles(float dt)
 
 void Graphics::DrawHealthWarning(float dt)
 {
-    Body* player = gLogic ? gLogic->player : nullptr;
+    Body* player = gPlay ? gPlay->player : nullptr;
     if (!healthWarningSprite || !player)
         return;
     Sprite* glow = healthWarningSprite;

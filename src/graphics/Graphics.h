@@ -33,6 +33,8 @@ public:
     ~Graphics() override;
 
     void AttachWindow(IWindowBackend* gameWindow, int backWidth, int backHeight);
+    // The parameters Initialize resets the device with; a device made beforehand uses them.
+    static PresentParameters StartParameters(int backWidth, int backHeight);
     void Initialize() override;
     void Update(float dt) override;
     std::string GetName() override { return "Graphics"; }
@@ -82,8 +84,6 @@ public:
 
     // The simulator saves the frame of a chosen pass; empty means no capture.
     void RequestCapture(const std::string& pngFile) { capturePath = pngFile; }
-    // The simulator renders with the OpenGL device on the offscreen driver when it wants PNGs.
-    static bool renderOffscreen;
     // Where the loading screen's frames are saved (the last one shows every pill); empty: none.
     static std::string loadingCapturePath;
 

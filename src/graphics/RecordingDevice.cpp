@@ -4,7 +4,7 @@
 #include "graphics/Font.h"
 #include "graphics/PresentParameters.h"
 #include "graphics/Texture.h"
-#include "graphics/gl/ImageFile.h"
+#include "graphics/image/ImageFile.h"
 
 namespace Frame
 {

@@ -1,10 +1,10 @@
 #include "graphics/WorldLinks.h"
 
-#include "gameplay/PowerUp.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
+#include "physics/PowerUp.h"
 
 namespace Frame
 {

@@ -1,6 +1,7 @@
 #include "levels/GameStateManager.h"
 
 #include "levels/LevelScript.h"
+#include "levels/StateLoader.h"
 #include "scripting/Scripting.h"
 
 namespace Frame
@@ -8,9 +9,20 @@ namespace Frame
 
 GameStateManager* gStates = nullptr;
 
+namespace
+{
+// Scripting's state-loader hook.
+void LoadStateObjects(int state)
+{
+    StateLoader::Load(state);
+}
+} // namespace
+
 GameStateManager::GameStateManager()
 {
     gStates = this;
+    gShownState = this;
+    Scripting::stateLoader = &LoadStateObjects;
     LevelScript::RegisterKeyword();
 }
 
@@ -18,6 +30,10 @@ GameStateManager::~GameStateManager()
 {
     if (gStates == this)
         gStates = nullptr;
+    if (gShownState == this)
+        gShownState = nullptr;
+    if (!gStates && Scripting::stateLoader == &LoadStateObjects)
+        Scripting::stateLoader = nullptr;
 }
 
 void GameStateManager::SetState(int state)

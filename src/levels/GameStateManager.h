@@ -1,29 +1,14 @@
 #pragma once
 
+#include "engine/GameState.h"
 #include "engine/ISystem.h"
 
 namespace Frame
 {
 
-namespace GameState
-{
-enum Type
-{
-    MainMenu = 0,
-    Level1 = 1,
-    Level2 = 2,
-    Level3 = 3,
-    Level4 = 4,
-    Level5 = 5,
-    Intro = 6,
-    Dead = 7,
-    StartScreen = 8,
-    WinScreen = 9,
-};
-}
-
 // Records which game state is wanted and has it loaded at the start of the next pass.
-class GameStateManager : public ISystem
+// currentState comes from ShownState, which publishes it to the layers below.
+class GameStateManager : public ISystem, public ShownState
 {
 public:
     GameStateManager();
@@ -38,7 +23,6 @@ public:
     bool changePending = false;
     int previousState = 0;
     bool settled = true;
-    int currentState = 0;
 };
 
 extern GameStateManager* gStates;

@@ -3,7 +3,7 @@
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "levels/GameStateManager.h"
 #include "levels/SpawnTable.h"
 #include "levels/StateMusic.h"
@@ -128,7 +128,7 @@ void LevelScript::ApplyTimelineKeys()
 
 void LevelScript::Update(float dt)
 {
-    if (!gLogic || gLogic->bossCount == 0)
+    if (!gPlay || gPlay->bossCount == 0)
         clock += dt;
     ApplyTimelineKeys();
 
@@ -145,17 +145,17 @@ void LevelScript::Update(float dt)
         DataNode* condition = event->FindChild("Condition");
         if (!condition)
             continue;
-        if (condition->Value() == "World0" && gLogic)
+        if (condition->Value() == "World0" && gPlay)
         {
-            int side = SideOf(gLogic->player);
-            if (gLogic->player)
+            int side = SideOf(gPlay->player);
+            if (gPlay->player)
                 condition->SetValue(side == 0 ? "Yes" : "No");
-            side = SideOf(gLogic->parkedPlayer);
-            if (gLogic->parkedPlayer)
+            side = SideOf(gPlay->parkedPlayer);
+            if (gPlay->parkedPlayer)
                 condition->SetValue(side == 0 ? "Yes" : "No");
         }
-        if (condition->Value() == "World1" && gLogic && gLogic->player)
-            condition->SetValue(SideOf(gLogic->player) == 1 ? "Yes" : "No");
+        if (condition->Value() == "World1" && gPlay && gPlay->player)
+            condition->SetValue(SideOf(gPlay->player) == 1 ? "Yes" : "No");
 
         for (int i = 2; i < event->childCount && condition->Value() == "Yes"; ++i)
         {

@@ -1,6 +1,6 @@
 #include "levels/SpawnTable.h"
 
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "levels/DataNode.h"
@@ -77,24 +77,24 @@ void Place(GameObject* object, DataNode* kind, bool turn)
 void TakeShipSide(GameObject* object)
 {
     Transform* transform = TransformOf(object);
-    if (!transform || !gLogic)
+    if (!transform || !gPlay)
         return;
-    if (gLogic->parkedPlayer && gLogic->parkedPlayer->transform)
-        transform->side = gLogic->parkedPlayer->transform->side;
-    if (gLogic->player && gLogic->player->transform)
-        transform->side = gLogic->player->transform->side;
+    if (gPlay->parkedPlayer && gPlay->parkedPlayer->transform)
+        transform->side = gPlay->parkedPlayer->transform->side;
+    if (gPlay->player && gPlay->player->transform)
+        transform->side = gPlay->player->transform->side;
 }
 
 void SpawnPlayer(const char* fileName, DataNode* kind)
 {
-    if (!gLogic || gLogic->player)
+    if (!gPlay || gPlay->player)
         return;
     GameObject* ship = Create(fileName);
     Place(ship, kind, false);
     if (Body* body = BodyOf(ship))
     {
         body->faction = 5;
-        gLogic->player = body;
+        gPlay->player = body;
     }
 }
 
@@ -106,8 +106,8 @@ void SpawnBoss(const char* fileName, DataNode* kind, bool alien)
     Body* body = BodyOf(boss);
     if (body)
         body->boss_counter = 5.0f;
-    if (gLogic)
-        ++gLogic->bossCount;
+    if (gPlay)
+        ++gPlay->bossCount;
     if (body && gGraphics && alien)
     {
         gGraphics->alienBossHp = body->health;

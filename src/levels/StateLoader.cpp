@@ -1,6 +1,6 @@
 #include "levels/StateLoader.h"
 
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "levels/GameStateManager.h"
 #include "levels/LevelScript.h"
@@ -25,8 +25,8 @@ const char* StateLoader::StateFile(int state)
 
 LevelScript* StateLoader::Load(int state)
 {
-    if (gLogic)
-        gLogic->player = nullptr;
+    if (gPlay)
+        gPlay->player = nullptr;
     if (gFactory)
         gFactory->DestroyAll();
 
@@ -38,8 +38,8 @@ LevelScript* StateLoader::Load(int state)
     }
     if (gPhysics)
         gPhysics->paused = false;
-    if (gLogic)
-        gLogic->bossCount = 0;
+    if (gPlay)
+        gPlay->bossCount = 0;
     StateMusic::PauseEffects();
 
     const char* file = StateFile(state);
@@ -47,12 +47,15 @@ LevelScript* StateLoader::Load(int state)
     LevelScript* levelScript =
         stateObject ? stateObject->Get<LevelScript>(ComponentTypeId::LevelScript) : nullptr;
     if (gScripting)
+    {
         gScripting->levelScript = levelScript;
+        Scripting::levelStep = [](LevelScript* timeline, float dt) { timeline->Update(dt); };
+    }
 
     if (state >= GameState::MainMenu && state <= GameState::Level5)
         StateMusic::Play(state);
-    if (gLogic)
-        gLogic->cursorVisible = state == GameState::MainMenu || state >= GameState::Dead;
+    if (gPlay)
+        gPlay->cursorVisible = state == GameState::MainMenu || state >= GameState::Dead;
     if (levelScript)
         levelScript->Update(0.0f);
     return levelScript;

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MessageQuit.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "levels/GameStateManager.h"
 #include "menus/MenuInput.h"
@@ -41,8 +41,8 @@ void SetPaused(bool paused)
 
 void HideCursor()
 {
-    if (gLogic)
-        gLogic->cursorVisible = false;
+    if (gPlay)
+        gPlay->cursorVisible = false;
 }
 
 void Quit()

@@ -1,6 +1,5 @@
 #include "objects/Camera.h"
 
-#include "graphics/Graphics.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -9,16 +8,19 @@
 namespace Frame
 {
 
+void (*Camera::shown)(Camera*) = nullptr;
+void (*Camera::gone)(Camera*) = nullptr;
+
 Camera::Camera()
 {
-    if (gGraphics)
-        gGraphics->currentCamera = this;
+    if (shown)
+        shown(this);
 }
 
 Camera::~Camera()
 {
-    if (gGraphics && gGraphics->currentCamera == this)
-        gGraphics->currentCamera = nullptr;
+    if (gone)
+        gone(this);
 }
 
 void Camera::Initialize()

@@ -16,6 +16,10 @@ public:
 
     static void RegisterKeyword();
 
+    // Set by graphics: a camera was made (it becomes the one drawn with) or is going.
+    static void (*shown)(Camera* camera);
+    static void (*gone)(Camera* camera);
+
     Transform* transform = nullptr;
 };
 

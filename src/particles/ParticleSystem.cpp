@@ -1,9 +1,12 @@
 #include "particles/ParticleSystem.h"
 
+#include "engine/GameState.h"
 #include "graphics/Effect.h"
 #include "graphics/Graphics.h"
 #include "graphics/IDrawDevice.h"
 #include "graphics/Matrix4.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
 #include "physics/Physics.h"
 
 #include <cmath>
@@ -21,6 +24,8 @@ ParticleSystem::~ParticleSystem()
     if (gParticles != this)
         return;
     gParticles = nullptr;
+    if (Body::goneForEffects == &ParticleSystem::BurstForGoneBody)
+        Body::goneForEffects = nullptr;
     if (gGraphics && gGraphics->drawParticles == &ParticleSystem::DrawAll)
     {
         gGraphics->drawParticles = nullptr;
@@ -31,6 +36,7 @@ ParticleSystem::~ParticleSystem()
 void ParticleSystem::Initialize()
 {
     gParticles = this;
+    Body::goneForEffects = &ParticleSystem::BurstForGoneBody;
     if (gGraphics)
     {
         gGraphics->hasParticles = &ParticleSystem::HasEmitters;
@@ -161,6 +167,34 @@ void ParticleSystem::DrawAll(IDrawDevice* device, Effect* effect)
         return;
     for (const auto& emitter : gParticles->emitters)
         DrawEmitter(*emitter, device, effect);
+}
+
+void ParticleSystem::BurstForGoneBody(Body* body)
+{
+    const Transform* transform = body->transform;
+    if (!transform || !gParticles)
+        return;
+    const float x = transform->position.x;
+    const float y = transform->position.y;
+    const bool inMenu = CurrentGameState(-1) == GameState::MainMenu;
+    const bool inY = -300.0f < y && y < 300.0f;
+    float bx = x;
+    if (!(inMenu && -200.0f < x && x < 200.0f && inY))
+    {
+        if (!(((-200.0f < x && x < 200.0f) || (inMenu && -400.0f < x && x < 400.0f)) && inY))
+            return;
+        // World to screen: the human side shows in the left half, the alien side in the right.
+        if (transform->side == 1)
+            bx = x - 200.0f;
+        else if (transform->side == 0)
+            bx = x + 200.0f;
+        else
+            return;
+    }
+    const Body::ExplosionSettings& explosion = body->explosion;
+    const float* c = explosion.color;
+    gParticles->EmitBurst(explosion.count, explosion.size, bx, y, explosion.speed,
+                          explosion.lifetime, c[0], c[1], c[2], c[3]);
 }
 
 bool ParticleSystem::HasEmitters()

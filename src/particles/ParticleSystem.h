@@ -9,6 +9,7 @@
 namespace Frame
 {
 
+class Body;
 class Effect;
 class IDrawDevice;
 
@@ -39,6 +40,8 @@ public:
     // Every emitter, in creation order: the graphics hook.
     static void DrawAll(IDrawDevice* device, Effect* effect);
     static bool HasEmitters();
+    // A deleted body's burst when it was on screen (the body's gone-for-effects hook).
+    static void BurstForGoneBody(Body* body);
 
     int LiveParticles() const;
 

@@ -2,15 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
-#include "gameplay/GameLogic.h"
-#include "levels/GameStateManager.h"
+#include "engine/PlayState.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/StreamRead.h"
 #include "objects/Transform.h"
-#include "particles/ParticleSystem.h"
 #include "physics/Physics.h"
 
 #include <cmath>
@@ -19,6 +17,8 @@ namespace Frame
 {
 
 Body::ShotScriptSetup Body::shotScriptSetup = nullptr;
+void (*Body::goneForRules)(Body*) = nullptr;
+void (*Body::goneForEffects)(Body*) = nullptr;
 
 namespace
 {
@@ -32,9 +32,10 @@ float SafeSize(float value)
 
 Body::~Body()
 {
-    if (gLogic)
-        gLogic->BodyGone(this);
-    Explode();
+    if (goneForRules)
+        goneForRules(this);
+    if (goneForEffects)
+        goneForEffects(this);
     if (listedIn != Physics::NoList && gPhysics)
         gPhysics->RemoveBody(this, listedIn);
     listedIn = Physics::NoList;
@@ -112,32 +113,6 @@ void Body::Serialize(std::istream& stream)
     turretObjectId = -1;
 }
 
-void Body::Explode()
-{
-    if (!transform || !gParticles)
-        return;
-    const float x = transform->position.x;
-    const float y = transform->position.y;
-    const bool inMenu = gStates && gStates->currentState == GameState::MainMenu;
-    const bool inY = -300.0f < y && y < 300.0f;
-    float bx = x;
-    if (!(inMenu && -200.0f < x && x < 200.0f && inY))
-    {
-        if (!(((-200.0f < x && x < 200.0f) || (inMenu && -400.0f < x && x < 400.0f)) && inY))
-            return;
-        // World to screen: the human side shows in the left half, the alien side in the right.
-        if (transform->side == 1)
-            bx = x - 200.0f;
-        else if (transform->side == 0)
-            bx = x + 200.0f;
-        else
-            return;
-    }
-    const float* c = explosion.color;
-    gParticles->EmitBurst(explosion.count, explosion.size, bx, y, explosion.speed,
-                          explosion.lifetime, c[0], c[1], c[2], c[3]);
-}
-
 Body* Body::Shoot(float offsetX, float offsetY, float angle, float speed,
                   const std::string& scriptFile, float shotHealth, const std::string& archetypeFile,
                   float shotTimer)
@@ -162,9 +137,9 @@ Body* Body::Shoot(float offsetX, float offsetY, float angle, float speed,
     b->timer = shotTimer;
 
     const Vector2* target = nullptr;
-    if (gLogic)
+    if (gPlay)
     {
-        Body* ship = gLogic->player ? gLogic->player : gLogic->parkedPlayer;
+        Body* ship = gPlay->Ship();
         if (ship && ship->transform)
             target = &ship->transform->position;
     }

@@ -71,6 +71,11 @@ public:
     using ShotScriptSetup = void (*)(GameObject* shot, float angle, const Vector2* target,
                                      const std::string& scriptFile);
     static ShotScriptSetup shotScriptSetup;
+    // Told first as a body is deleted: the rules of play (set by game logic) drop every pointer
+    // to it, so no ship pointer outlives its object.
+    static void (*goneForRules)(Body* body);
+    // Told next: the wreck's burst (set by the particle system).
+    static void (*goneForEffects)(Body* body);
 
     Transform* transform = nullptr;
     Vector2 velocity;
@@ -95,7 +100,6 @@ public:
     ExplosionSettings explosion;
 
 private:
-    void Explode();
     GameObject* FindTurretObject() const;
     void DropTurret();
 

@@ -3,13 +3,14 @@
 #include "engine/CollisionMessage.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
 #include "physics/BulletColumns.h"
 #include "physics/Geometry.h"
+#include "platform/WindowsSystem.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,16 +21,40 @@ namespace Frame
 
 Physics* gPhysics = nullptr;
 
+namespace
+{
+// The window's focus hooks.
+bool PauseForFocus()
+{
+    if (!gPhysics || gPhysics->paused)
+        return false;
+    gPhysics->paused = true;
+    return true;
+}
+
+void ResumeAfterFocus()
+{
+    if (gPhysics)
+        gPhysics->paused = false;
+}
+} // namespace
+
 Physics::Physics()
 {
     gPhysics = this;
+    WindowsSystem::hooks.pauseForFocus = &PauseForFocus;
+    WindowsSystem::hooks.resumeAfterFocus = &ResumeAfterFocus;
     Body::RegisterKeyword();
 }
 
 Physics::~Physics()
 {
     if (gPhysics == this)
+    {
         gPhysics = nullptr;
+        WindowsSystem::hooks.pauseForFocus = nullptr;
+        WindowsSystem::hooks.resumeAfterFocus = nullptr;
+    }
 }
 
 void Physics::Initialize()
@@ -146,7 +171,7 @@ void Physics::CollisionPass()
                 DestroyObject(p->owner);
 
             // Ship tests; the ship is read afresh, a handler may park it.
-            Body* s = gLogic ? gLogic->player : nullptr;
+            Body* s = gPlay ? gPlay->player : nullptr;
             if (s && s != p && s->transform && (pt->side == s->transform->side || pt->side == 2))
             {
                 const Transform* st = s->transform;

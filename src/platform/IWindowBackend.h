@@ -30,6 +30,8 @@ public:
     virtual void WaitForFrame() = 0;
     virtual void* NativeHandle() const = 0;
     virtual bool IsHeadless() const = 0;
+    // Why the last Create failed, for the start-up message; empty when the backend cannot say.
+    virtual const char* LastError() const { return ""; }
 };
 
 } // namespace Frame

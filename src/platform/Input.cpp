@@ -1,6 +1,5 @@
 #include "platform/Input.h"
 
-#include "graphics/Graphics.h"
 #include "platform/Gamepad.h"
 #include "platform/WindowsSystem.h"
 
@@ -10,6 +9,7 @@ namespace Frame
 {
 
 Input* gInput = nullptr;
+float (*Input::pixelScale)() = nullptr;
 
 Input::Input(IInputBackend* backend) : devices(backend)
 {
@@ -70,7 +70,7 @@ void Input::Update(float dt)
         previousMousePosition = mousePosition;
         float width = gWindows ? gWindows->width : 800.0f;
         float height = gWindows ? gWindows->height : 600.0f;
-        float scale = (gGraphics && gGraphics->pixelScale > 0.0f) ? gGraphics->pixelScale : 1.0f;
+        float scale = pixelScale ? pixelScale() : 1.0f;
         float clientX = 0.0f, clientY = 0.0f;
         devices->GetCursorClient(width, height, clientX, clientY);
         mousePosition.x = (clientX - width / 2.0f) / scale;

@@ -28,13 +28,19 @@ public:
     {
         return (keys[key & 0xFF] & 0x80) && !(previousKeys[key & 0xFF] & 0x80);
     }
-    bool IsMouseButtonDown(int button) const { return (mouseState.buttons[button & 7] & 0x80) != 0; }
+    bool IsMouseButtonDown(int button) const
+    {
+        return (mouseState.buttons[button & 7] & 0x80) != 0;
+    }
     bool IsMouseButtonReleased(int button) const
     {
         return previousMouseButtons[button & 1] != 0 && !IsMouseButtonDown(button & 1);
     }
     Vector2 GetMousePosition() const { return mousePosition; }
     Vector2 GetMouseVelocity() const { return mouseVelocity; }
+
+    // Set by graphics: window pixels per world unit for the pointer; null reads as 1.
+    static float (*pixelScale)();
 
     IInputBackend* devices = nullptr;
     uint8_t previousMouseButtons[2] = {};

@@ -2,9 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MessageQuit.h"
-#include "gameplay/GameLogic.h"
-#include "graphics/Graphics.h"
-#include "physics/Physics.h"
+#include "engine/PlayState.h"
 #include "platform/DebugUi.h"
 #include "platform/IWindowBackend.h"
 #include "platform/KeyCodes.h"
@@ -14,6 +12,7 @@ namespace Frame
 {
 
 WindowsSystem* gWindows = nullptr;
+WindowHooks WindowsSystem::hooks;
 
 WindowsSystem::WindowsSystem(const std::string& windowTitle, int clientWidth, int clientHeight,
                              IWindowBackend* backend)
@@ -73,8 +72,8 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
         return 0;
     case WindowEvent::CursorRequest:
     {
-        bool visible = !gLogic || gLogic->cursorVisible;
-        window->ShowCursor(visible, gGraphics ? gGraphics->cursor : nullptr);
+        bool visible = !gPlay || gPlay->cursorVisible;
+        window->ShowCursor(visible, hooks.cursor ? hooks.cursor() : nullptr);
         return 1;
     }
     case WindowEvent::Destroyed:
@@ -85,28 +84,27 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
         return 0;
     }
     case WindowEvent::Deactivated:
-        if (gPhysics && !gPhysics->paused)
+        if (hooks.pauseForFocus && hooks.pauseForFocus())
         {
-            gPhysics->paused = true;
-            if (gLogic)
-                gLogic->focusPaused = true;
-            if (gGraphics)
-                gGraphics->testDevice = true;
+            if (gPlay)
+                gPlay->focusPaused = true;
+            if (hooks.deviceSuspect)
+                hooks.deviceSuspect();
         }
         return 0;
     case WindowEvent::Activated:
-        if (gLogic && gLogic->focusPaused)
+        if (gPlay && gPlay->focusPaused)
         {
-            if (gGraphics)
-                gGraphics->ResetDevice();
-            if (gPhysics)
-                gPhysics->paused = false;
-            gLogic->focusPaused = false;
+            if (hooks.resetDevice)
+                hooks.resetDevice();
+            if (hooks.resumeAfterFocus)
+                hooks.resumeAfterFocus();
+            gPlay->focusPaused = false;
         }
         return 0;
     case WindowEvent::Resized:
-        if (gGraphics)
-            gGraphics->WindowResized(event.width, event.height);
+        if (hooks.resized)
+            hooks.resized(event.width, event.height);
         return 0;
     default:
         return 0;
@@ -115,7 +113,9 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
 
 void WindowsSystem::SetResolution(int clientWidth, int clientHeight)
 {
-    bool fullScreen = gGraphics ? gGraphics->fullScreen : (window && window->IsFullScreen());
+    bool fullScreen = false;
+    if (!hooks.fullScreen || !hooks.fullScreen(fullScreen))
+        fullScreen = window && window->IsFullScreen();
     if (!fullScreen)
     {
         if (window)
@@ -123,8 +123,8 @@ void WindowsSystem::SetResolution(int clientWidth, int clientHeight)
         width = float(clientWidth);
         height = float(clientHeight);
     }
-    if (gGraphics)
-        gGraphics->ChangeResolution(clientWidth, clientHeight);
+    if (hooks.resolutionChanged)
+        hooks.resolutionChanged(clientWidth, clientHeight);
 }
 
 } // namespace Frame

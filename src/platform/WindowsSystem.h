@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "platform/WindowHooks.h"
 
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     float width;
     float height;
     bool created = false;
+
+    // Filled in by graphics and physics; see WindowHooks.
+    static WindowHooks hooks;
 };
 
 extern WindowsSystem* gWindows;

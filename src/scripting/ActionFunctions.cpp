@@ -3,9 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
 #include "engine/PlayRandom.h"
-#include "gameplay/GameLogic.h"
-#include "gameplay/PowerUp.h"
-#include "levels/GameStateManager.h"
+#include "engine/GameState.h"
+#include "engine/PlayState.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -13,6 +12,7 @@
 #include "particles/ParticleSystem.h"
 #include "physics/Body.h"
 #include "physics/Geometry.h"
+#include "physics/PowerUp.h"
 #include "scripting/LuaScript.h"
 #include "scripting/ScriptArgs.h"
 #include "scripting/ScriptComponent.h"
@@ -31,7 +31,7 @@ using A = ScriptArgs;
 
 bool InMenu()
 {
-    return gStates && gStates->currentState == GameState::MainMenu;
+    return CurrentGameState(-1) == GameState::MainMenu;
 }
 
 GameObject* Create(const char* fileName)
@@ -131,7 +131,7 @@ enum Kind
 
 const char* ChooseDrop(int side, const PowerUp& ship)
 {
-    const bool* present = gLogic->powerUpPresent;
+    const bool* present = gPlay->powerUpPresent;
     int r = gPlayRandom.Next() % 100;
     if (side == 0 && !present[SineShot])
     {
@@ -186,7 +186,7 @@ int ActionFunctions::Shoot(lua_State* state)
 
 int ActionFunctions::ShootAtShip(lua_State* state)
 {
-    Body* ship = gLogic ? gLogic->Ship() : nullptr;
+    Body* ship = gPlay ? gPlay->Ship() : nullptr;
     Shot shot;
     if (!ship || !ship->transform || !Paced() || !ReadShot(state, shot) || !ReadyToFire(false))
         return 0;
@@ -314,7 +314,7 @@ int ActionFunctions::LaunchMeteor(lua_State*)
 int ActionFunctions::DropPowerUp(lua_State*)
 {
     Transform* t = A::CurrentTransform();
-    Body* ship = gLogic ? gLogic->Ship() : nullptr;
+    Body* ship = gPlay ? gPlay->Ship() : nullptr;
     // Odds follow the ship's record; with no ship there is nobody to drop for.
     if (!t || !ship || !ship->powerUp)
         return 0;
@@ -361,7 +361,7 @@ int ActionFunctions::ChangeState(lua_State*)
 
 int ActionFunctions::Latch(lua_State* state)
 {
-    Body* ship = gLogic ? gLogic->player : nullptr;
+    Body* ship = gPlay ? gPlay->player : nullptr;
     Transform* t = A::CurrentTransform();
     if (!ship || !ship->transform || ship->transform->side != 0 || !t)
         return 0;

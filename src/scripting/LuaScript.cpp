@@ -2,7 +2,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/PlayRandom.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -70,8 +70,8 @@ void BossCleanUp(GameObject* object)
             script->script =
                 gScripting ? gScripting->GetScript("LuaScripts/PermaWormHole.lua") : nullptr;
     }
-    if (gLogic)
-        --gLogic->bossCount;
+    if (gPlay)
+        --gPlay->bossCount;
 }
 } // namespace
 

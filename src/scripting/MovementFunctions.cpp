@@ -1,6 +1,6 @@
 #include "scripting/MovementFunctions.h"
 
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObjectFactory.h"
@@ -210,9 +210,9 @@ int MovementFunctions::AccelerateToPoint(lua_State* state)
 
 int MovementFunctions::AccelerateToShip(lua_State* state)
 {
-    if (!HasBodyAndScript() || !gLogic)
+    if (!HasBodyAndScript() || !gPlay)
         return 0;
-    Body* ship = gLogic->Ship();
+    Body* ship = gPlay->Ship();
     if (!ship || !ship->transform)
         return 0;
     float step = A::Number(state, 1);
@@ -220,7 +220,7 @@ int MovementFunctions::AccelerateToShip(lua_State* state)
     const Vector2& s = ship->transform->position;
     float bearing = std::atan2(s.y - p.y, s.x - p.x);
     // A parked ship, or one on the other side, is to be avoided rather than chased.
-    if (ship != gLogic->player || ship->transform->side != currentBody->transform->side)
+    if (ship != gPlay->player || ship->transform->side != currentBody->transform->side)
         bearing += A::pi;
     TurnToward(bearing, step, step);
     return 0;

@@ -3,9 +3,7 @@
 #include "engine/ContentFaults.h"
 #include "graphics/Graphics.h"
 #include "graphics/ScreenText.h"
-#include "levels/GameStateManager.h"
-#include "levels/LevelScript.h"
-#include "levels/StateLoader.h"
+#include "engine/GameState.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
 #include "scripting/LuaHeaders.h"
@@ -16,6 +14,8 @@ namespace Frame
 {
 
 Scripting* gScripting = nullptr;
+void (*Scripting::stateLoader)(int) = nullptr;
+void (*Scripting::levelStep)(LevelScript*, float) = nullptr;
 
 const char* const Scripting::scriptFiles[] = {
     "LuaScripts/AlienBoss.lua",
@@ -140,7 +140,8 @@ LuaScript* Scripting::FindScript(const std::string& name)
 
 void Scripting::LoadState(int state)
 {
-    StateLoader::Load(state);
+    if (stateLoader)
+        stateLoader(state);
 }
 
 void Scripting::SendMessage(Message*) {}
@@ -166,8 +167,8 @@ void Scripting::Update(float dt)
     ShowFaults();
     if (gPhysics && gPhysics->paused)
         return;
-    if (levelScript)
-        levelScript->Update(dt);
+    if (levelScript && levelStep)
+        levelStep(levelScript, dt);
     // Components made during the walk (fired bullets) are appended and run later in it; the
     // next link is read after each call for that reason.
     for (ScriptComponent* component = scriptComponents.first; component;

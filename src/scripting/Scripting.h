@@ -25,7 +25,7 @@ public:
     void SendMessage(Message* message) override;
     std::string GetName() override { return "Scripting"; }
 
-    // Replaces every object with the given game state's; sets levelScript.
+    // Replaces every object with the given game state's through stateLoader; sets levelScript.
     void LoadState(int state);
     // The script loaded under exactly this name, or null.
     LuaScript* GetScript(const std::string& name);
@@ -42,6 +42,11 @@ public:
     // The files every run loads, in load order.
     static const char* const scriptFiles[];
     static const int scriptFileCount;
+
+    // Set by the levels layer, which owns game states and timelines: loads a state's objects,
+    // and advances a timeline by one pass.
+    static void (*stateLoader)(int state);
+    static void (*levelStep)(LevelScript* timeline, float dt);
 
     std::map<std::string, LuaScript*> scripts;
     struct ComponentList

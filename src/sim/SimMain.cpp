@@ -1,5 +1,6 @@
+#include "app/GameConfig.h"
+#include "app/GameSetup.h"
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Graphics.h"
 #include "levels/GameStateManager.h"
@@ -67,19 +68,19 @@ int main(int argc, char** argv)
         Frame::GameLogic::useFixedSeed = true;
         Frame::GameLogic::fixedSeed = options.seed;
     }
+    Frame::GameConfig config;
     // Screenshots need real pixels: the OpenGL device on SDL's offscreen driver. Pass 0 is the
     // loading screen, saved with all its pills.
-    if (!options.pngs.empty())
-        Frame::Graphics::renderOffscreen = true;
+    config.offscreenGl = !options.pngs.empty();
     for (const Frame::SimOptions::Png& png : options.pngs)
         if (png.pass == 0)
             Frame::Graphics::loadingCapturePath = png.file;
-    Frame::SoundManager::mixerWhenHeadless = options.audio;
+    config.mixerWhenHeadless = options.audio;
     Frame::FramePacer pacer(62.5);
     Frame::HeadlessPlatform platform;
-    if (!Frame::GameSetup::Start(&platform, &platform))
+    if (!Frame::GameSetup::Start(&platform, &platform, config, error))
     {
-        std::fprintf(stderr, "duskfold-sim: start-up failed\n");
+        std::fprintf(stderr, "duskfold-sim: %s\n", error.c_str());
         return 1;
     }
     if ((options.backWidth != 800 || options.backHeight != 600) && Frame::gWindows)

@@ -1,8 +1,8 @@
 #include "gameplay/GameLogic.h"
-#include "gameplay/PowerUp.h"
 #include "objects/GameObject.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
+#include "physics/PowerUp.h"
 #include "sim/JsonWriter.h"
 #include "sim/TraceSections.h"
 

@@ -3,16 +3,13 @@
 #include "engine/ContentFaults.h"
 #include "engine/EventMessage.h"
 #include "engine/PlayRandom.h"
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
-#include "platform/IWindowBackend.h"
-#include "platform/WindowsSystem.h"
 #include "sound/ISoundDevice.h"
 #include "sound/RecordingSoundDevice.h"
-#include "sound/mixer/MixerSoundDevice.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -22,7 +19,6 @@ namespace Frame
 
 SoundManager* gSound = nullptr;
 SoundManager::ClockFunction SoundManager::clock = &SoundManager::WallClock;
-bool SoundManager::mixerWhenHeadless = false;
 
 namespace
 {
@@ -144,14 +140,9 @@ std::array<MusicTrack*, 13> SoundManager::Tracks()
 
 void SoundManager::Initialize()
 {
+    // The composition root hands in the device it chose; without one, sounds are only recorded.
     if (!device)
-    {
-        bool headless = !gWindows || !gWindows->window || gWindows->window->IsHeadless();
-        if (headless && !mixerWhenHeadless)
-            device.reset(new RecordingSoundDevice());
-        else
-            device.reset(new MixerSoundDevice());
-    }
+        device.reset(new RecordingSoundDevice());
     // A device that cannot start stays silent by itself; the game goes on either way.
     device->Init(MixRate, ChannelCount);
 
@@ -189,7 +180,7 @@ void SoundManager::Initialize()
 
 int SoundManager::ShipSide()
 {
-    Body* ship = gLogic ? gLogic->Ship() : nullptr;
+    Body* ship = gPlay ? gPlay->Ship() : nullptr;
     GameObject* owner = ship ? ship->GetOwner() : nullptr;
     Transform* transform = owner ? owner->Get<Transform>(ComponentTypeId::Transform) : nullptr;
     return transform ? transform->side : -1;
@@ -329,7 +320,7 @@ void SoundManager::Update(float)
 
     CrossFade(ShipSide() == 0 ? 0 : 1);
 
-    double duck = (gLogic && gLogic->pauseMenu) ? PausedMusicFactor : 1.0;
+    double duck = (gPlay && gPlay->pauseMenu) ? PausedMusicFactor : 1.0;
     device->SetVolume(0, static_cast<int>(musicVolume * duck * fadeA));
     device->SetVolume(1, static_cast<int>(musicVolume * duck * fadeB));
 

@@ -26,8 +26,7 @@ public:
     static constexpr int CooldownFrames = 5;
     static constexpr double PausedMusicFactor = 0.07;
 
-    // Takes the device; without one, Initialize picks the silent recorder for a headless window
-    // and the mixer otherwise.
+    // Takes the device; without one, Initialize uses the silent recorder.
     explicit SoundManager(ISoundDevice* device = nullptr);
     ~SoundManager() override;
 
@@ -56,8 +55,6 @@ public:
     // Wall-clock seconds for the music restarts; tests put a fake clock here.
     using ClockFunction = long long (*)();
     static ClockFunction clock;
-    // Tools that listen to a headless run (the simulator's --audio) want the real mixer.
-    static bool mixerWhenHeadless;
     static long long WallClock();
 
     // Effect records, in load order.

@@ -1,6 +1,6 @@
 #include "levels/GameFixture.h"
 
-#include "gameplay/PowerUp.h"
+#include "physics/PowerUp.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "physics/Body.h"

@@ -5,7 +5,7 @@
 #include "graphics/RecordingDevice.h"
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"
-#include "graphics/gl/ImageFile.h"
+#include "graphics/image/ImageFile.h"
 #include "levels/GameStateManager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"

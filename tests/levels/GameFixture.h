@@ -4,7 +4,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
+#include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/GameObjectFactory.h"
 #include "platform/headless/HeadlessPlatform.h"

@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
+#include "app/GameSetup.h"
 #include "levels/GameStateManager.h"
 #include "menus/MainMenu.h"
 #include "objects/GameObjectFactory.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/Message.h"
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"

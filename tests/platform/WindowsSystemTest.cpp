@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/Message.h"
 #include "gameplay/GameLogic.h"
 #include "graphics/Graphics.h"

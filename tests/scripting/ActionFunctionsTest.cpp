@@ -3,7 +3,7 @@
 #include "engine/EventMessage.h"
 #include "engine/PlayRandom.h"
 #include "gameplay/GameLogic.h"
-#include "gameplay/PowerUp.h"
+#include "physics/PowerUp.h"
 #include "levels/GameStateManager.h"
 #include "particles/ParticleEmitter.h"
 #include "particles/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include "graphics/Font.h"
 #include "graphics/Matrix4.h"
 #include "graphics/Texture.h"
-#include "graphics/gl/ImageFile.h"
+#include "graphics/image/ImageFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -30,7 +30,7 @@ public:
     bool IsHeadless() const override { return false; }
 
     bool HasFocus() const;
-    const char* LastError() const;
+    const char* LastError() const override;
 
 private:
     SDL_Window* window = nullptr;

@@ -1,6 +1,7 @@
+#include "app/GameConfig.h"
+#include "app/GameSetup.h"
 #include "engine/ContentPath.h"
 #include "engine/Engine.h"
-#include "engine/GameSetup.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -37,9 +38,10 @@ int main(int argc, char** argv)
 
     Frame::SdlWindow window;
     Frame::SdlInput input(&window);
-    if (!Frame::GameSetup::Start(&window, &input))
+    std::string why;
+    if (!Frame::GameSetup::Start(&window, &input, Frame::GameConfig(), why))
     {
-        std::fprintf(stderr, "duskfold: cannot open the game window: %s\n", window.LastError());
+        std::fprintf(stderr, "duskfold: %s\n", why.c_str());
         return 1;
     }
     Frame::gEngine->GameLoop();

@@ -1,4 +1,4 @@
-#include "graphics/gl/ImageFile.h"
+#include "graphics/image/ImageFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

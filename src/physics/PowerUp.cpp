@@ -1,6 +1,6 @@
-#include "gameplay/PowerUp.h"
+#include "physics/PowerUp.h"
 
-#include "gameplay/GameLogic.h"
+#include "engine/PlayState.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -18,7 +18,7 @@ const char* const PowerUp::kindFiles[8] = {
 PowerUp::~PowerUp()
 {
     // The body goes with the same object, so its link is left alone here.
-    if (!gLogic)
+    if (!gPlay)
         return;
     // Flags are cleared by what the object gives, so a record that gives a kind clears it.
     const bool gives[8] = {lifeRegen > 0.0f,      lives > 0,         rage > 0.0f,
@@ -26,7 +26,7 @@ PowerUp::~PowerUp()
                            straightShotLevel > 0, bombs > 0};
     for (int i = 0; i < 8; ++i)
         if (gives[i])
-            gLogic->powerUpPresent[i] = false;
+            gPlay->powerUpPresent[i] = false;
 }
 
 void PowerUp::Initialize()
@@ -36,11 +36,11 @@ void PowerUp::Initialize()
         body->powerUp = this;
     miniWormhole = nullptr;
     wormholeCharge = 100.0f;
-    if (!gLogic)
+    if (!gPlay)
         return;
     for (int i = 0; i < 8; ++i)
         if (GetOwner()->name == kindFiles[i])
-            gLogic->powerUpPresent[i] = true;
+            gPlay->powerUpPresent[i] = true;
 }
 
 void PowerUp::Serialize(std::istream& stream)

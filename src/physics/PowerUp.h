@@ -19,7 +19,7 @@ public:
 
     static void RegisterKeyword();
 
-    // The pick-up archetypes in the order of GameLogic's powerUpPresent flags.
+    // The pick-up archetypes in the order of the play state's powerUpPresent flags.
     static const char* const kindFiles[8];
 
     int lives = 0;

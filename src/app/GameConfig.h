@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Frame
+{
+
+// Everything the game and its tools choose differently at start-up. The composition root
+// (GameSetup) builds the systems and picks every backend from it; no system keeps such a
+// setting of its own.
+struct GameConfig
+{
+    // With no native window: draw with the OpenGL device on SDL's offscreen driver (for real
+    // pixels) instead of only recording draws.
+    bool offscreenGl = false;
+    // With a headless window: play through the real mixer (for listening) instead of the
+    // silent recorder.
+    bool mixerWhenHeadless = false;
+};
+
+} // namespace Frame

@@ -1,0 +1,8 @@
+#include "engine/GameState.h"
+
+namespace Frame
+{
+
+ShownState* gShownState = nullptr;
+
+} // namespace Frame

@@ -1,0 +1,8 @@
+#include "engine/PlayState.h"
+
+namespace Frame
+{
+
+PlayState* gPlay = nullptr;
+
+} // namespace Frame
