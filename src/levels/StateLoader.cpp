@@ -28,7 +28,10 @@ LevelScript* StateLoader::Load(int state)
     if (gPlay)
         gPlay->player = nullptr;
     if (gFactory)
+    {
         gFactory->DestroyAll();
+        gFactory->archetypes.Clear();
+    }
 
     GameObject* camera = gFactory ? gFactory->Create("Camera.txt") : nullptr;
     if (gGraphics)

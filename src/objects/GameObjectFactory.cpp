@@ -8,12 +8,27 @@
 #include "objects/StreamRead.h"
 #include "objects/Transform.h"
 
-#include <fstream>
+#include <istream>
+#include <streambuf>
 
 namespace Frame
 {
 
 GameObjectFactory* gFactory = nullptr;
+
+namespace
+{
+// Reads a cached file in place: the same stream rules as the file, without copying it.
+class MemoryBuffer : public std::streambuf
+{
+public:
+    explicit MemoryBuffer(const std::string& bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+} // namespace
 
 GameObjectFactory::GameObjectFactory()
 {
@@ -40,12 +55,14 @@ void GameObjectFactory::Update(float)
 
 GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
 {
-    std::ifstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file.is_open())
+    const std::string* bytes = archetypes.Find(fileName);
+    if (!bytes)
     {
         ContentFaults::Report(fileName, "cannot open the archetype file");
         return nullptr;
     }
+    MemoryBuffer buffer(*bytes);
+    std::istream file(&buffer);
 
     GameObject* object = new GameObject();
     object->SetId(nextId++);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "objects/ArchetypeCache.h"
 #include "objects/ObjectList.h"
 
 #include <string>
@@ -33,6 +34,8 @@ public:
     GameObject* Create(const std::string& fileName);
     void DestroyAll();
 
+    // Read once per game state; the state loader clears it.
+    ArchetypeCache archetypes;
     ObjectList liveObjects{Live};
     ObjectList pendingObjects{Pending};
     int nextId = 0;

@@ -80,9 +80,12 @@ struct GameplayFixture : ::testing::Test
                " 0 0 0 0 10 8 3 0.5 1 1 1 1\n";
     }
 
+    // The factory keeps files it has read; a rewritten one must be read again.
     void Write(const std::string& name, const std::string& text)
     {
         std::ofstream(dir / name, std::ios::binary) << text;
+        if (gFactory)
+            gFactory->archetypes.Clear();
     }
 
     // A 1 by 1 picture under `path`, loaded so sprites can be checked for it.

@@ -8,6 +8,7 @@
 #include "objects/Camera.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
+#include "physics/Body.h"
 #include "physics/Physics.h"
 #include "scripting/Scripting.h"
 #include "sound/SoundManager.h"
@@ -121,6 +122,18 @@ TEST_F(GameStateManagerTest, RestartingReadsTheLevelAgain)
     EXPECT_EQ(Count("TestShip.txt"), 1);
     EXPECT_NE(gLogic->player, nullptr);
     EXPECT_NEAR(gScripting->levelScript->clock, 0.016, 1e-6);
+}
+
+TEST_F(GameStateManagerTest, LoadingAStateRereadsEditedArchetypes)
+{
+    gStates->SetState(GameState::Level1);
+    gEngine->Pass();
+    content.Write("TestShip.txt", TransformLine(0, 0, 0, 1) + BodyLine("Box", 30, 10, 100));
+    GameObject* cached = gFactory->Create("TestShip.txt");
+    EXPECT_FLOAT_EQ(cached->Get<Body>(ComponentTypeId::Body)->width, 10.0f);
+    gStates->SetState(gStates->currentState);
+    gEngine->Pass();
+    EXPECT_FLOAT_EQ(gLogic->player->width, 30.0f);
 }
 
 TEST_F(GameStateManagerTest, MissingStateFileAndCameraLeaveAStateThatRuns)

@@ -51,8 +51,8 @@ protected:
         fs::current_path(dir);
         gProbeLog = &log;
         Probe::counter = 0;
-        ComponentRegistry::Register("Probe", 50, []() -> GameObjectComponent* { return new Probe(); },
-                                    true);
+        ComponentRegistry::Register(
+            "Probe", 50, []() -> GameObjectComponent* { return new Probe(); }, true);
         factory = new GameObjectFactory();
     }
     void TearDown() override
@@ -105,6 +105,28 @@ TEST_F(FactoryTest, IdsOnlyGrowAndMissingFilesUseNone)
     EXPECT_EQ(first == nullptr, false);
     EXPECT_EQ(second->id, 1);
     EXPECT_TRUE(second->components.empty());
+}
+
+TEST_F(FactoryTest, FilesAreReadOnceUntilTheCacheIsCleared)
+{
+    Write("P.txt", "Probe 1 2");
+    GameObject* first = factory->Create("P.txt");
+    Write("P.txt", "Probe 7 8 Probe 9 9");
+    fs::remove("Gone.txt");
+    EXPECT_EQ(factory->Create("Gone.txt"), nullptr);
+    Write("Gone.txt", "Probe 3 3");
+    GameObject* second = factory->Create("P.txt");
+    ASSERT_EQ(second->components.size(), 1u);
+    EXPECT_EQ(static_cast<Probe*>(second->components[0])->a, 1);
+    EXPECT_EQ(factory->Create("Gone.txt"), nullptr) << "a missing file stays missing too";
+    EXPECT_EQ(factory->nextId, 2);
+
+    factory->archetypes.Clear();
+    GameObject* third = factory->Create("P.txt");
+    ASSERT_EQ(third->components.size(), 2u);
+    EXPECT_EQ(static_cast<Probe*>(third->components[1])->b, 9);
+    EXPECT_NE(factory->Create("Gone.txt"), nullptr);
+    EXPECT_NE(first, third);
 }
 
 TEST_F(FactoryTest, DestructionIsDeferredAndHappensOnce)
@@ -165,11 +187,13 @@ TEST_F(FactoryTest, ModderMistakesGivePartialObjectsNeverACrash)
         {"turret with no file name", "Turret", 0},
         {"nan and inf are not numbers", "Transform nan inf 0 0", 1},
     };
+    int n = 0;
     for (const BadFile& c : cases)
     {
         SCOPED_TRACE(c.label);
-        Write("Bad.txt", c.text);
-        GameObject* object = factory->Create("Bad.txt");
+        const std::string file = "Bad" + std::to_string(n++) + ".txt";
+        Write(file, c.text);
+        GameObject* object = factory->Create(file);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->components.size(), c.components);
     }

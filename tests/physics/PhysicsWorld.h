@@ -83,9 +83,12 @@ public:
         std::filesystem::remove_all(dir, ignored);
     }
 
+    // The factory keeps files it has read; a rewritten one must be read again.
     static void Write(const std::string& file, const std::string& text)
     {
         std::ofstream(file) << text;
+        if (gFactory)
+            gFactory->archetypes.Clear();
     }
 
     static std::string BodyLine(const std::string& shape, float width, float height)
