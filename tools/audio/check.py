@@ -5,8 +5,10 @@
 
 For every effect and track: exists, decodes (WAV read directly, MP3 through
 `lame --decode`), 44.1 kHz 16-bit, length, peak, sox RMS and loudness. Effects
-must sit within 3 dB of each other in loudness; a level's two tracks within
-1 dB. --rebuild also regenerates everything into a scratch folder and
+must sit within 3 dB of each other in loudness once each one's trim (sfx.TRIM,
+for the records the game plays louder) is taken off; a level's two tracks
+within 1 dB; the music well under the effects, as the game's fixed volumes
+need (see tools/audio/mixmeasure.py for the balance heard in play). --rebuild also regenerates everything into a scratch folder and
 compares it byte for byte with the committed files. Exit status 1 on failure.
 """
 import hashlib
@@ -21,6 +23,7 @@ import numpy as np
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 import dsp  # noqa: E402
+import sfx as effects  # noqa: E402
 
 ROOT = HERE.parents[1]
 CONTENT = ROOT / 'content'
@@ -50,6 +53,7 @@ SFX_LEN = (0.05, 2.0)
 PEAK_MAX_DB = -0.5
 SFX_SPREAD_DB = 3.0
 PAIR_SPREAD_DB = 1.0
+MUSIC_UNDER_EFFECTS_DB = 12.0   # programme loudness of every track under the effects' target
 
 
 def read_wav(path):
@@ -119,7 +123,7 @@ def main(argv):
             peak = db(np.abs(x).max())
             rms = sox_rms(wav)
             loud = dsp.momentary_max(x) if seconds is None else dsp.integrated(x)
-            louds[(sub, name)] = loud
+            louds[(sub, name)] = loud - effects.TRIM.get(name, 0.0) if seconds is None else loud
             problems = []
             if rate != 44100 or bits != 16:
                 problems.append(f'{rate} Hz {bits}-bit')
@@ -142,6 +146,9 @@ def main(argv):
     sfx = [v for (sub, _), v in louds.items() if sub == 'SFX']
     if sfx and max(sfx) - min(sfx) > SFX_SPREAD_DB:
         failures.append(f'effects loudness spread {max(sfx) - min(sfx):.1f} dB > {SFX_SPREAD_DB}')
+    music = [v for (sub, _), v in louds.items() if sub == 'Music']
+    if music and max(music) > effects.TARGET_LUFS - MUSIC_UNDER_EFFECTS_DB:
+        failures.append(f'music at {max(music):.1f} LUFS, less than {MUSIC_UNDER_EFFECTS_DB} dB under the effects')
     for lvl in '12345':
         pair = [v for (sub, n), v in louds.items() if sub == 'Music' and n[:2] in (lvl + 'h', lvl + 'a')]
         if len(pair) == 2 and abs(pair[0] - pair[1]) > PAIR_SPREAD_DB:
@@ -152,7 +159,8 @@ def main(argv):
     for r in [head] + rows:
         print('  '.join(str(c).ljust(w) for c, w in zip(r, widths)))
     if sfx:
-        print(f'effects: {len(sfx)} files, momentary-max loudness {min(sfx):.1f} .. {max(sfx):.1f} LUFS')
+        print(f'effects: {len(sfx)} files, momentary-max loudness {min(sfx):.1f} .. {max(sfx):.1f} LUFS '
+              'before their trims')
     print('(effects: loudest 400 ms; music: gated programme loudness)')
 
     if '--rebuild' in argv:

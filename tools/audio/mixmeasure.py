@@ -2,11 +2,11 @@
 """Measure the effects-against-music balance of levels through the real mixer.
 
     tools/audio/mixmeasure.py [LEVEL ...] [--seconds S] [--seed N] [--sim PATH]
-                              [--content DIR] [--min-share 0.25]
+                              [--content DIR] [--min-share 0.25] [--keep DIR]
 
-For each level the simulator plays the level with --audio on SDL's disk driver three
-times: the full mix, effects alone (the tracks swapped for silence) and music alone
-(the effects swapped for silence). The bot holds fire and sweeps left and right, so
+For each level (a level may be named more than once to repeat it) the simulator plays
+the level with --audio on SDL's disk driver three times: the full mix, effects alone
+(the tracks swapped for silence) and music alone (the effects swapped for silence). The bot holds fire and sweeps left and right, so
 the effects are those of ordinary combat. Over 50 ms windows (after the first
 `--skip` seconds) it reports the share of windows in which the effects are louder
 than the music's median window, the full mix's peak and its clipped samples.
@@ -86,12 +86,16 @@ def db(v):
     return 20 * np.log10(max(float(v), 1e-9))
 
 
-def measure(level, args):
+def measure(level, args, run=0):
     content = Path(args.content).resolve()
     passes = int((args.seconds + args.skip) * PASSES_PER_SECOND)
     with tempfile.TemporaryDirectory() as tmp:
-        work = Path(tmp)
+        work = Path(args.keep) / f'level{level}-{run}' if args.keep else Path(tmp)
+        work.mkdir(parents=True, exist_ok=True)
         (work / 'input.txt').write_text(bot_input(passes))
+        for old in ('full', 'effects', 'music'):
+            if (work / old).is_symlink() or (work / old).exists():
+                subprocess.run(['rm', '-rf', str(work / old)], check=True)
         runs = {'full': content_copy(content, work / 'full', None),
                 'effects': content_copy(content, work / 'effects', 'Music'),
                 'music': content_copy(content, work / 'music', 'SFX')}
@@ -117,12 +121,13 @@ def main(argv):
     ap.add_argument('--sim', default=str(ROOT / 'build' / 'duskfold-sim'))
     ap.add_argument('--content', default=str(ROOT / 'content'))
     ap.add_argument('--min-share', type=float, default=0.25)
+    ap.add_argument('--keep', help='keep the recordings (full.raw, effects.raw, music.raw) under DIR/levelN-RUN')
     args = ap.parse_args(argv)
     if not Path(args.sim).exists():
         print(f'no simulator at {args.sim}: build it first', file=sys.stderr)
         return 2
     with ThreadPoolExecutor(len(args.levels)) as pool:
-        results = list(pool.map(lambda lv: measure(lv, args), args.levels))
+        results = list(pool.map(lambda job: measure(job[1], args, job[0]), enumerate(args.levels)))
     print('level  effects>music-median  music median  effects median  effects p90  mix peak  clipped  seconds')
     failed = False
     for r in results:

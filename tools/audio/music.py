@@ -8,9 +8,14 @@ seconds + 1 and the restart lands on a whole second. Hence:
 - each track plays whole bars up to `seconds`, ends on a tonic hit, and lets
   it ring out until the file ends at seconds + 0.9; a restart at any moment
   of that tail cuts only a decaying chord, never a phrase.
+A track cannot be longer than its restart time, so each one packs a small
+form into it: a thin intro, an A section, a B section on its own progression
+with its own melody and a lifted arrangement, and A again to close.
 A level's human and alien tracks are rendered from the same song: tempo,
 key, chords, bass line, melody and drum pattern are shared and only the
 instruments differ, so the cross-fade between them stays in time and in key.
+Music is mastered quiet (the game plays it at 200 of 255 and effects at 25),
+so that the effects carry over it.
 """
 from dataclasses import dataclass, field
 
@@ -20,7 +25,7 @@ import instruments as ins
 from dsp import (n_of, times, fft_filter, hp_gain, lp_gain, bp_gain, shaped_noise,
                  place, soft_limit, integrated, fade)
 
-TARGET_LUFS = -16.0
+TARGET_LUFS = -21.5
 CEILING = 10 ** (-1.5 / 20)
 TAIL = 0.9            # ring-out after `seconds`, inside the restart window
 
@@ -87,7 +92,8 @@ class Song:
     bpm: int
     key: str
     mode: str
-    chords: list
+    chords: list          # the A section's progression, one chord a bar
+    bridge: list          # the B section's own progression; its last chord leads home
     feel: str
     seed: int
     human_lead: str = 'h_lead'
@@ -106,6 +112,19 @@ class Song:
     def bar(self):
         return 16 * self.step
 
+    @property
+    def section_bars(self):
+        """Bars in the A and B sections: eight at fast tempos, where bars are short."""
+        return 8 if self.bpm > 150 else 4
+
+    def section(self, bar):
+        """'intro', 'a', 'b' or 'a2' for a bar; a bar's section never depends on the
+        track's length, so a level's two tracks agree bar for bar."""
+        if bar < self.intro_bars:
+            return 'intro'
+        k = (bar - self.intro_bars) // self.section_bars
+        return 'a' if k == 0 else 'b' if k == 1 else 'a2'
+
 
 def scale_notes(song):
     root = parse_chord(song.key)[0]
@@ -113,9 +132,13 @@ def scale_notes(song):
 
 
 def chord_at(song, bar, bars):
-    # The last bar always takes the progression's last chord: it leads home.
-    name = song.chords[-1] if bar == bars - 1 else song.chords[bar % len(song.chords)]
-    return parse_chord(name)
+    # The last bar always takes the bridge's last chord: it leads home.
+    if bar == bars - 1:
+        return parse_chord(song.bridge[-1])
+    if bar < song.intro_bars:  # the tonic, then the A section's last chord leading in
+        return parse_chord(song.chords[-1] if bar == song.intro_bars - 1 and bar > 0 else song.chords[0])
+    prog = song.bridge if song.section(bar) == 'b' else song.chords
+    return parse_chord(prog[(bar - song.intro_bars) % len(prog)])
 
 
 def voicing(pc, ivs, lo=54):
@@ -131,17 +154,20 @@ def melody(song, bars):
     """Seeded lead line; four bars of rhythm repeat, pitches follow the chords."""
     rng = np.random.default_rng(song.seed)
     scale = scale_notes(song)
-    rhythm_of = [RHYTHMS[i] for i in rng.choice(len(RHYTHMS), 4)]
-    moves = [rng.integers(-2, 3, 8) for _ in range(4)]
+    # The A sections share one four-bar idea, the B section has one of its own.
+    rhythm_of = {sec: [RHYTHMS[i] for i in rng.choice(len(RHYTHMS), 4)] for sec in ('a', 'b')}
+    moves = {sec: [rng.integers(-2, 3, 8) for _ in range(4)] for sec in ('a', 'b')}
     notes = []
     prev = song.lead_centre
     for b in range(song.lead_from, bars):
         pc, ivs = chord_at(song, b, bars)
+        sec = 'b' if song.section(b) == 'b' else 'a'
+        centre = song.lead_centre + (4 if sec == 'b' else 0)
         tones = [m for m in scale if (m - pc) % 12 in [i % 12 for i in ivs]]
-        r = rhythm_of[(b - song.lead_from) % 4]
+        r = rhythm_of[sec][(b - song.lead_from) % 4]
         if b == bars - 1:
             r = [(0, 4), (4, 4), (8, 8)]
-        mv = moves[(b - song.lead_from) % 4]
+        mv = moves[sec][(b - song.lead_from) % 4]
         for j, (st, ln) in enumerate(r):
             if st % 4 == 0:
                 target = prev + 2 * mv[j % len(mv)]
@@ -150,11 +176,11 @@ def melody(song, bars):
                 i0 = int(np.argmin([abs(m - prev) for m in scale]))
                 target = scale[max(0, min(len(scale) - 1, i0 + mv[j % len(mv)]))]
                 pool = scale
-            target += np.clip(song.lead_centre - target, -3, 3) * 0.5
+            target += np.clip(centre - target, -3, 3) * 0.5
             pick = min(pool, key=lambda m: (abs(m - target), m))
             if pick == prev and notes and notes[-1][2] == prev:
                 # Never hold one pitch for three notes running: step off it.
-                up = mv[j % len(mv)] >= 0 if abs(prev - song.lead_centre) < 5 else prev < song.lead_centre
+                up = mv[j % len(mv)] >= 0 if abs(prev - centre) < 5 else prev < centre
                 side = [m for m in pool if (m > prev if up else m < prev)]
                 pick = min(side, key=lambda m: abs(m - prev)) if side else pick
             prev = pick
@@ -248,6 +274,7 @@ class Renderer:
             pc, ivs = chord_at(s, b, bars)
             intro = b < s.intro_bars
             last = b == bars - 1
+            bridge = s.section(b) == 'b' and not last
             # Drums.
             for p in ('kick', 'snare', 'clap', 'hat', 'ohat', 'tom'):
                 pat = feel.get(p, '')
@@ -257,13 +284,16 @@ class Renderer:
                     continue
                 for st, v in grid(pat):
                     self.drum(p, self.t(base + st), v)
+            if bridge:  # the B section lifts: open hats on every off-beat
+                for st in (2, 6, 10, 14):
+                    self.drum('ohat', self.t(base + st), 0.55)
             if b % 4 == 3 and not last and not intro:  # a short turn-around every four bars
                 for st in (13, 14, 15):
                     self.drum('tom', self.t(base + st), 0.5 + 0.1 * (st - 13))
             if last:  # fill into the final hit
                 for st in range(8, 16, 1 if s.bpm <= 120 else 2):
                     self.drum('snare' if st < 12 else 'tom', self.t(base + st), 0.45 + 0.07 * (st - 8))
-            if b == 0 or (b == s.intro_bars and b > 0):
+            if b == 0 or (b > 0 and s.section(b) != s.section(b - 1)):
                 self.drum('crash', self.t(base), 0.8)
             # Bass.
             for st, ln, which in feel['bass']:
@@ -272,7 +302,9 @@ class Renderer:
                 continue
             # Chords.
             chord = voicing(pc, ivs)
-            if s.human_chords == 'stab' and self.side == 'human':
+            # The B section swaps the human side's chord style for contrast.
+            stabs = (s.human_chords == 'stab') != bridge
+            if stabs and self.side == 'human':
                 for st in (2, 6, 10, 14):
                     for m in chord:
                         self.part('stab', m, self.t(base + st), self.t(1.5))
@@ -282,6 +314,8 @@ class Renderer:
             # Arpeggio over the chord, an octave up.
             tones = [m + 12 for m in chord]
             seq = tones + tones[-2:0:-1]
+            if bridge:  # falling instead of rising
+                seq = seq[::-1]
             k = feel['arp']
             for i, st in enumerate(range(0, 16, k)):
                 self.part('arp', seq[i % len(seq)], self.t(base + st), self.t(k) * 0.8, 0.8 if st % 4 == 0 else 0.55)
@@ -370,22 +404,22 @@ class Renderer:
 
 
 SONGS = {
-    'menu': Song(120, 'C', 'major', ['Fmaj7', 'G6', 'Em7', 'Am7', 'Fmaj7', 'G6', 'Am7', 'G6'], 'ambient', 31,
-                 human_lead='h_bell', lead_centre=76, intro_bars=2, lead_from=4,
+    'menu': Song(120, 'C', 'major', ['Fmaj7', 'G6', 'Em7', 'Am7'], ['Dm7', 'Em7', 'Fmaj7', 'G6'], 'ambient', 31,
+                 human_lead='h_bell', lead_centre=76, intro_bars=2, lead_from=2,
                  trim={'bass': 0.6, 'lead': 1.2}),
-    'l1': Song(120, 'A', 'minor', ['Am', 'F', 'C', 'G', 'Am', 'F', 'Dm', 'G'], 'rock', 1,
-               human_chords='stab', lead_centre=72),
-    'l2': Song(120, 'E', 'minor', ['Em', 'Em', 'C', 'D', 'Em', 'Am', 'C', 'D'], 'gallop', 2,
-               human_lead='h_twang', lead_centre=67, vowel='oh'),
-    'l3': Song(120, 'D', 'dorian', ['Dm7', 'G7', 'Dm7', 'G7', 'Fmaj7', 'Em7', 'Am7', 'G7'], 'funk', 3,
-               human_chords='stab', lead_centre=74, vowel='ah'),
-    'l4': Song(180, 'C', 'minor', ['Cm', 'Cm', 'Ab', 'Bb', 'Cm', 'Fm', 'Ab', 'Bb'], 'drive', 4,
-               lead_centre=72, intro_bars=2, lead_from=8),
-    'l5': Song(120, 'F#', 'minor', ['F#m', 'D', 'A', 'E', 'F#m', 'D', 'Bm', 'C#m'], 'half', 5,
-               lead_centre=73, vowel='ah'),
-    'spare': Song(120, 'D', 'penta', ['Dm', 'C', 'Dm', 'Am', 'Dm', 'F', 'C', 'Am'], 'tribal', 6,
-                  lead_centre=69, intro_bars=2, lead_from=4),
-    'victory': Song(120, 'Bb', 'major', ['Bb', 'F', 'Gm', 'Eb', 'Bb', 'F', 'Eb', 'F'], 'march', 7,
+    'l1': Song(120, 'A', 'minor', ['Am', 'F', 'C', 'G'], ['Dm', 'Em', 'F', 'G'], 'rock', 1,
+               human_chords='stab', lead_centre=72, lead_from=2),
+    'l2': Song(120, 'E', 'minor', ['Em', 'Em', 'C', 'D'], ['Am', 'C', 'G', 'D'], 'gallop', 2,
+               human_lead='h_twang', lead_centre=67, vowel='oh', lead_from=2),
+    'l3': Song(120, 'D', 'dorian', ['Dm7', 'G7', 'Dm7', 'G7'], ['Fmaj7', 'Em7', 'Am7', 'G7'], 'funk', 3,
+               human_chords='stab', lead_centre=74, vowel='ah', lead_from=2),
+    'l4': Song(180, 'C', 'minor', ['Cm', 'Cm', 'Ab', 'Bb'], ['Fm', 'Ab', 'Eb', 'Bb'], 'drive', 4,
+               lead_centre=72, intro_bars=2, lead_from=2),
+    'l5': Song(120, 'F#', 'minor', ['F#m', 'D', 'A', 'E'], ['Bm', 'D', 'E', 'C#m'], 'half', 5,
+               lead_centre=73, vowel='ah', lead_from=2),
+    'spare': Song(120, 'D', 'penta', ['Dm', 'C', 'Dm', 'Am'], ['F', 'C', 'Dm', 'Am'], 'tribal', 6,
+                  lead_centre=69, intro_bars=2, lead_from=2),
+    'victory': Song(120, 'Bb', 'major', ['Bb', 'F', 'Gm', 'Eb'], ['Eb', 'F', 'Gm', 'F'], 'march', 7,
                     human_chords='stab', lead_centre=74, intro_bars=1, lead_from=1),
 }
 

@@ -1,8 +1,11 @@
 """Sound effects: one function per file, each seeded on its own.
 
-Every effect is mono, normalised to the same momentary loudness with its
-peak kept under the ceiling, so the game's per-record volume factors are the
-only thing that makes one louder than another.
+Every effect is mono and mastered hot: the game plays effects at 25 of 255
+against music at 200, so effects must be as loud as a file allows to carry
+over the music. Each is normalised to one momentary loudness with its peak
+rounded off under the ceiling; the records the game plays five times louder
+(hits on the ship, the mine) are trimmed down so they stand out without
+swamping the mix.
 """
 import numpy as np
 
@@ -10,8 +13,16 @@ from dsp import (SR, n_of, times, ramp, exp_sweep, decay, adsr, saw, square, sin
                  lp_gain, hp_gain, bp_gain, fft_filter, shaped_noise, additive, fm,
                  fade, place, soft_limit, momentary_max)
 
-TARGET_LUFS = -14.0
+TARGET_LUFS = -8.0
 CEILING = 10 ** (-1.5 / 20)   # -1.5 dBFS, headroom for resampling in the mixer
+# dB under the target: the records the sound manager plays at five times the volume (hits on
+# the ship, the mine), and the explosions, which pile up when a wave dies at once.
+TRIM = {name: -12.0 for name in ('ElecEnergy_ImpactSpark02.wav', 'ElecEnergy_ImpactSpark04.wav',
+                                'ElecEnergy_ImpactSpark05.wav', 'ElecEnergy_ImpactSpark07.wav',
+                                'EnergyRifle_Impact1.wav', 'EnergyRifle_Impact2.wav',
+                                'EnergyRifle_Impact3.wav', 'HealthStation_Activate.wav')}
+TRIM.update({f'Explo_EnergyFireBall0{i}.wav': -3.0 for i in (1, 3, 4, 5, 6, 7)})
+LOUD = -12.0                  # records trimmed this far or more also peak 12 dB lower
 
 
 # --- building blocks -------------------------------------------------------
@@ -341,19 +352,22 @@ EFFECTS = {
 }
 
 
-def normalise(x):
+def normalise(x, target=TARGET_LUFS, ceiling=CEILING):
     """Match loudness to the target; round off peaks that would pass the ceiling."""
     x = x - x.mean()
-    for _ in range(6):
-        x = x * 10 ** ((TARGET_LUFS - momentary_max(x)) / 20)
-        if np.abs(x).max() <= CEILING:
+    for _ in range(12):
+        x = x * 10 ** ((target - momentary_max(x)) / 20)
+        if np.abs(x).max() <= ceiling:
             break
-        x = soft_limit(x, CEILING)
-    if np.abs(x).max() > CEILING:
-        x *= CEILING / np.abs(x).max()
+        x = soft_limit(x, ceiling)
+    if np.abs(x).max() > ceiling:
+        x *= ceiling / np.abs(x).max()
     return fade(x, 0.0005, 0.004)
 
 
 def render(name):
     fn, seed = EFFECTS[name]
-    return normalise(fn(np.random.default_rng(seed)))
+    # The louder records also peak 12 dB lower: a burst of hits (a beam, a ram) stacks
+    # several of them at once and must not clip.
+    trim = TRIM.get(name, 0.0)
+    return normalise(fn(np.random.default_rng(seed)), TARGET_LUFS + trim, CEILING / 4 if trim <= LOUD else CEILING)
