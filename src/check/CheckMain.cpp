@@ -42,20 +42,30 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // Timelines report each node they free on standard output, as the game does; that is no
-    // part of this tool's report.
+    // While checking, the engine's readers talk as they do in the game: timelines list each
+    // node they free on standard output and the content-fault log prints on standard error.
+    // This tool's report says the same with file and line, so their lines are dropped.
     std::fflush(stdout);
+    std::fflush(stderr);
     const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0)
+    {
         dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
     Frame::ContentChecker checker;
     const auto& problems = checker.Run();
     std::fflush(stdout);
-    if (savedOut >= 0)
-        dup2(savedOut, STDOUT_FILENO);
-    if (null >= 0)
-        close(null);
+    std::fflush(stderr);
+    for (int fd : {savedOut, savedErr})
+        if (fd >= 0)
+        {
+            dup2(fd, fd == savedOut ? STDOUT_FILENO : STDERR_FILENO);
+            close(fd);
+        }
     for (const Frame::ContentChecker::Problem& problem : problems)
         std::printf("%s\n", Frame::ContentChecker::Describe(problem).c_str());
     if (problems.empty())

@@ -7,6 +7,7 @@
 #include "levels/DataNode.h"
 #include "levels/DataTree.h"
 #include "levels/GameStateManager.h"
+#include "levels/LevelScript.h"
 #include "levels/SpawnTable.h"
 #include "levels/StateLoader.h"
 #include "menus/MenuButton.h"
@@ -334,9 +335,24 @@ void ContentChecker::CheckTimeline(const std::string& path, const Where& where)
             DataNode* entry = event->children[size_t(i)];
             if (!entry->FindChild("Done"))
                 Add({path, entry->line}, "entry \"" + entry->name + "\" has no Done element");
-            for (DataNode* command : entry->children)
-                if (command->name == "Spawn")
+            for (int c = 1; c < entry->childCount; ++c)
+            {
+                DataNode* command = entry->children[size_t(c)];
+                const int kind = LevelScript::CommandOf(command->name);
+                if (kind < 0)
+                    Add({path, command->line},
+                        "\"" + command->name + "\" is not a timeline command; the game skips it");
+                else if (kind == LevelScript::SpawnCommand)
                     CheckSpawn(path, command);
+                else if (kind == LevelScript::ChangeLevelCommand)
+                {
+                    DataNode* target = command->FindChild("Level");
+                    std::string value = target ? target->Value() : std::string();
+                    if (LevelScript::ChangeLevelTarget(value) < 0)
+                        Add({path, target ? target->line : command->line},
+                            "ChangeLevel to \"" + value + "\" goes nowhere");
+                }
+            }
         }
     }
 }

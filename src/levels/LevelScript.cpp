@@ -170,33 +170,63 @@ void LevelScript::Update(float dt)
     }
 }
 
+namespace
+{
+// Indexed by LevelScript::Command.
+const char* const commandNames[LevelScript::CommandCount] = {"Spawn", "ChangeLevel", "Victory",
+                                                             "Loop", "PlaySound"};
+
+struct Target
+{
+    const char* name;
+    int state;
+};
+const Target changeLevelTargets[] = {
+    {"Empty", GameState::MainMenu},
+    {"StartScreen", GameState::StartScreen},
+    {"WinScreen", GameState::WinScreen},
+};
+} // namespace
+
+int LevelScript::CommandOf(const std::string& name)
+{
+    for (int command = 0; command < CommandCount; ++command)
+        if (name == commandNames[command])
+            return command;
+    return -1;
+}
+
+int LevelScript::ChangeLevelTarget(const std::string& target)
+{
+    for (const Target& known : changeLevelTargets)
+        if (target == known.name)
+            return known.state;
+    return -1;
+}
+
 void LevelScript::RunCommands(DataNode* entry)
 {
     for (int i = 1; i < entry->childCount; ++i)
     {
         DataNode* command = entry->children[size_t(i)];
-        const std::string& name = command->name;
-        if (name == "Spawn")
+        switch (CommandOf(command->name))
         {
+        case SpawnCommand:
             Spawn(command);
-        }
-        else if (name == "ChangeLevel")
+            break;
+        case ChangeLevelCommand:
         {
             DataNode* levelNode = command->FindChild("Level");
-            std::string target = levelNode ? levelNode->Value() : std::string();
-            int state = target == "Empty"         ? GameState::MainMenu
-                        : target == "StartScreen" ? GameState::StartScreen
-                        : target == "WinScreen"   ? GameState::WinScreen
-                                                  : -1;
+            int state = ChangeLevelTarget(levelNode ? levelNode->Value() : std::string());
             if (state >= 0 && gStates)
                 gStates->SetState(state);
+            break;
         }
-        else if (name == "Victory")
-        {
+        case VictoryCommand:
             StateMusic::Victory();
             SpawnTable::ClearEnemyShots();
-        }
-        else if (name == "Loop")
+            break;
+        case LoopCommand:
         {
             clock = ToNumber(command->Value());
             DataNode* level = tree.Level();
@@ -204,14 +234,19 @@ void LevelScript::RunCommands(DataNode* entry)
                 if (ToNumber(event->name) >= clock)
                     if (DataNode* counter = CounterElement(event))
                         counter->SetValue("No");
+            break;
         }
-        else if (name == "PlaySound")
+        case PlaySoundCommand:
         {
             EventMessage message(MessageId::Event, command->Value() == "Meteor"
                                                        ? EventCode::Meteor
                                                        : EventCode::Warning);
             if (gEngine)
                 gEngine->Broadcast(&message);
+            break;
+        }
+        default:
+            break;
         }
     }
 }

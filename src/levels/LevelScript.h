@@ -22,6 +22,21 @@ public:
 
     static void RegisterKeyword();
 
+    // What an entry's elements after "Done" may be.
+    enum Command
+    {
+        SpawnCommand,
+        ChangeLevelCommand,
+        VictoryCommand,
+        LoopCommand,
+        PlaySoundCommand,
+        CommandCount
+    };
+    // The command an element names, or -1 (the timeline skips it).
+    static int CommandOf(const std::string& name);
+    // The game state a ChangeLevel's Level value asks for, or -1 (it asks for none).
+    static int ChangeLevelTarget(const std::string& target);
+
     double clock = 0.0;
     DataTree tree;
 
