@@ -1,6 +1,7 @@
 """Scrolling playfield layers, 400 x 800 each (one playfield wide). Every layer wraps
-top to bottom. The main layers are opaque; Layer2 (far dust) and Layer3 (near debris)
-are mostly transparent overlays, so main + Layer2 + Layer3 read as depth."""
+top to bottom. The main layers are opaque; Layer2 (far veil) and Layer3 (near debris or
+mist) are mostly transparent overlays, so main + Layer2 + Layer3 read as depth, and a
+level that leaves an overlay out looks different from one that keeps it."""
 import numpy as np
 
 import artlib as A
@@ -71,9 +72,10 @@ def space_bg3():
     return add_stars(rgb, rng, HUMAN_STARS, dense=1100)
 
 
-def wisps(rng, color, strength=0.35):
+def wisps(rng, color, strength=0.35, start=0.6):
+    """Haze where the noise passes `start`: 0.6 leaves thin wisps, lower starts a veil."""
     n = A.periodic_noise(W, H, rng, beta=2.8)
-    a = np.clip((n - 0.6) / 0.4, 0, 1) ** 1.5 * strength
+    a = np.clip((n - start) / (1 - start), 0, 1) ** 1.5 * strength
     a = np.where(a > 0.08, a, 0)   # keep faint haze above the engine's alpha test
     out = np.zeros((H, W, 4))
     out[..., :3] = A.hexrgb(color)
@@ -81,11 +83,12 @@ def wisps(rng, color, strength=0.35):
     return out
 
 
-@art("Assets/SpaceBackground_Layer2.png", "Human-side far layer: sparse small stars and broad blue-violet "
-     "haze that tints the sector it covers; mostly transparent; wraps. Suggested as the slow back layer.")
+@art("Assets/SpaceBackground_Layer2.png", "Human-side far layer: sparse small stars and a broad pale "
+     "steel-cyan veil that lightens the sector it covers (levels without it look deeper); mostly "
+     "transparent; wraps. Suggested as the slow back layer.")
 def space_layer2():
     rng = np.random.default_rng(104)
-    out = wisps(rng, "#7a72d8", 0.42)
+    out = wisps(rng, "#8fc0e0", 0.4, 0.3)
     return A.over(out, A.star_layer(W, H, rng, 220, 0.5, 1.0, HUMAN_STARS, (0.6, 1.0)))
 
 
@@ -152,11 +155,11 @@ def alien_bg3():
     return add_stars(rgb, rng, ALIEN_STARS, dense=700)
 
 
-@art("Assets/AlienBackground_Layer2.png", "Alien-side far layer: faint sea-green haze and a few dim "
+@art("Assets/AlienBackground_Layer2.png", "Alien-side far layer: a broad sea-green veil and a few dim "
      "pale motes; mostly transparent; wraps.")
 def alien_layer2():
     rng = np.random.default_rng(204)
-    out = wisps(rng, "#3a8a78", 0.26)
+    out = wisps(rng, "#3a8a78", 0.36, 0.3)
     out = A.over(out, A.star_layer(W, H, rng, 60, 0.6, 1.2, ["#b8e8d0", "#d8e0c8"], (0.3, 0.55)))
     return A.over(out, A.star_layer(W, H, rng, 150, 0.5, 0.9, ALIEN_STARS, (0.6, 1.0)))
 
