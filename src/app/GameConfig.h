@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Frame
 {
 
@@ -14,6 +16,9 @@ struct GameConfig
     // With a headless window: play through the real mixer (for listening) instead of the
     // silent recorder.
     bool mixerWhenHeadless = false;
+    // The player's settings file, read at start and written when the options change; empty
+    // for the tools and tests, which run on the defaults and keep nothing.
+    std::string settingsFile;
 };
 
 } // namespace Frame

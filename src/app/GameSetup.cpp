@@ -11,6 +11,7 @@
 #include "graphics/gl/GlDevice.h"
 #include "levels/GameStateManager.h"
 #include "menus/MainMenu.h"
+#include "menus/PlayerSettings.h"
 #include "objects/GameObjectFactory.h"
 #include "particles/ParticleSystem.h"
 #include "physics/Physics.h"
@@ -106,6 +107,8 @@ bool GameSetup::Start(IWindowBackend* windowBackend, IInputBackend* inputBackend
     states->currentState = GameState::Intro;
     windows->Show();
     engine->InitializeSystems();
+    if (!config.settingsFile.empty())
+        (new PlayerSettings())->LoadAndApply(config.settingsFile);
     return true;
 }
 
@@ -113,6 +116,7 @@ void GameSetup::Shutdown()
 {
     if (!gEngine)
         return;
+    delete gPlayerSettings;
     gEngine->DestroySystems();
     delete gEngine;
 }

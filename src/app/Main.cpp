@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 #include "engine/ContentPath.h"
 #include "engine/Engine.h"
+#include "engine/SettingsKeeper.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -38,8 +39,11 @@ int main(int argc, char** argv)
 
     Frame::SdlWindow window;
     Frame::SdlInput input(&window);
+    // The player's settings apply from the first frame.
+    Frame::GameConfig config;
+    config.settingsFile = Frame::SettingsKeeper::DefaultPath();
     std::string why;
-    if (!Frame::GameSetup::Start(&window, &input, Frame::GameConfig(), why))
+    if (!Frame::GameSetup::Start(&window, &input, config, why))
     {
         std::fprintf(stderr, "duskfold: %s\n", why.c_str());
         return 1;

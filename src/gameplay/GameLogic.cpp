@@ -382,7 +382,10 @@ void GameLogic::AdvanceScreens()
 void GameLogic::DrawScore()
 {
     Body* ship = parkedPlayer ? parkedPlayer : player;
-    if (!gGraphics || !ship || !gGraphics->screenText)
+    // The menus keep a ship for show; only a level has a score.
+    const int state = CurrentState();
+    if (!gGraphics || !ship || !gGraphics->screenText || state < GameState::Level1 ||
+        state > GameState::Level5)
         return;
     // Right-aligned in 25 columns; room for the longest float so nothing is ever cut.
     char text[40];

@@ -78,12 +78,15 @@ int PauseMenu::UpdatePauseMenu()
     if (!gInput)
         return -1;
     const Vector2 mouse = gInput->GetMousePosition();
+    // A still pointer leaves the selection to the keys and the pad: one selection at a time.
+    const Vector2 moved = gInput->GetMouseVelocity();
+    const bool pointerMoved = moved.x != 0.0f || moved.y != 0.0f;
     for (int i = 0; i < buttonCount; ++i)
     {
         PauseButton* button = buttons[i];
         if (!button)
             continue;
-        if (button->Contains(mouse) && i != selected)
+        if (pointerMoved && button->Contains(mouse) && i != selected)
         {
             GameEvent::Send(EventCode::MenuMove);
             selected = i;
@@ -111,6 +114,24 @@ int PauseMenu::UpdatePauseMenu()
             GameEvent::Send(EventCode::MenuMove);
             navCooldown = 0.1f;
         }
+    }
+
+    // The keyboard steps once a press: arrows move, Return chooses.
+    const uint16_t keys = gInput->MenuKeysTriggered();
+    if ((keys & UpOrLeft) && selected > 0)
+    {
+        --selected;
+        GameEvent::Send(EventCode::MenuMove);
+    }
+    else if ((keys & DownOrRight) && selected < buttonCount - 1)
+    {
+        ++selected;
+        GameEvent::Send(EventCode::MenuMove);
+    }
+    if (keys & PAD_A)
+    {
+        GameEvent::Send(EventCode::MenuConfirm);
+        return selected;
     }
 
     if (gInput->IsMouseButtonReleased(0))

@@ -2,7 +2,6 @@
 
 #include "graphics/Graphics.h"
 #include "objects/Camera.h"
-#include "platform/Input.h"
 #include "platform/WindowsSystem.h"
 
 namespace Frame
@@ -47,11 +46,6 @@ void ResetDevice()
         gGraphics->ResetDevice();
 }
 
-float PixelScale()
-{
-    return (gGraphics && gGraphics->pixelScale > 0.0f) ? gGraphics->pixelScale : 1.0f;
-}
-
 void CameraShown(Camera* camera)
 {
     if (gGraphics)
@@ -74,7 +68,6 @@ void DisplayHooks::Install()
     hooks.resolutionChanged = &ResolutionChanged;
     hooks.deviceSuspect = &DeviceSuspect;
     hooks.resetDevice = &ResetDevice;
-    Input::pixelScale = &PixelScale;
     Camera::shown = &CameraShown;
     Camera::gone = &CameraGone;
 }
@@ -88,7 +81,6 @@ void DisplayHooks::Remove()
     hooks.resolutionChanged = nullptr;
     hooks.deviceSuspect = nullptr;
     hooks.resetDevice = nullptr;
-    Input::pixelScale = nullptr;
     Camera::shown = nullptr;
     Camera::gone = nullptr;
 }

@@ -352,7 +352,7 @@ void Graphics::Update(float dt)
         DrawHealthWarning(dt);
         device->EndScene();
 
-        if (gInput)
+        if (gInput && !gInput->textEntry)
         {
             if (gInput->IsKeyDown(DIK_K) && !fullScreen)
             {

@@ -32,6 +32,12 @@ void ScreenText::AddText(const std::string& text, int left, int top, unsigned fo
     pending.push_back(Entry{text, top, left, format});
 }
 
+void ScreenText::AddTextInBox(const std::string& text, int left, int top, int right, int bottom,
+                              unsigned format)
+{
+    pending.push_back(Entry{text, top, left, format, right, bottom});
+}
+
 void ScreenText::DrawTexts()
 {
     current.swap(pending);
@@ -42,8 +48,9 @@ void ScreenText::DrawTexts()
     int right = int(800.0f * scale);
     int bottom = int(600.0f * scale);
     for (const Entry& entry : current)
-        device->DrawText(font, entry.text, entry.left, entry.top, right, bottom, entry.format,
-                         0xFFFFFFFFu);
+        device->DrawText(
+            font, entry.text, entry.left, entry.top, entry.right > entry.left ? entry.right : right,
+            entry.bottom > entry.top ? entry.bottom : bottom, entry.format, 0xFFFFFFFFu);
 }
 
 } // namespace Frame

@@ -19,6 +19,9 @@ public:
         int top = 0;
         int left = 0;
         unsigned format = 0;
+        // Box that Center/VCenter/Right refer to; 0 reaches the back buffer's edge.
+        int right = 0;
+        int bottom = 0;
     };
 
     ScreenText();
@@ -28,6 +31,9 @@ public:
 
     // Back-buffer pixels from the top left; format takes the TextFormat flags.
     void AddText(const std::string& text, int left, int top, unsigned format);
+    // Placed inside the box from (left, top) to (right, bottom), aligned by format.
+    void AddTextInBox(const std::string& text, int left, int top, int right, int bottom,
+                      unsigned format);
     void DrawTexts();
     // Drops the font (its device is going away).
     void ReleaseFont();

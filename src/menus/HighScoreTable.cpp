@@ -1,12 +1,41 @@
 #include "menus/HighScoreTable.h"
 
 #include "engine/ContentFaults.h"
-#include "graphics/ScreenText.h"
+#include "engine/UserFiles.h"
+#include "menus/MenuText.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace Frame
 {
+
+namespace
+{
+
+// Rows in world units: names from nameX, scores from scoreX, one row every rowStep.
+constexpr float nameX = -134.0f;
+constexpr float scoreX = 240.0f;
+constexpr float firstRowY = 50.0f;
+constexpr float rowStep = 25.0f;
+
+std::string CleanName(const std::string& name)
+{
+    std::string clean;
+    for (char c : name)
+        if ((unsigned char)c > ' ' && c != 0x7f && clean.size() < HighScoreTable::maxName)
+            clean += c;
+    return clean.empty() ? "PILOT" : clean;
+}
+
+} // namespace
+
+std::string HighScoreTable::UserPath()
+{
+    const std::string folder = UserFiles::DataDir();
+    return folder.empty() ? std::string() : folder + "/" + fileName;
+}
 
 bool HighScoreTable::Load(const std::string& fileName)
 {
@@ -34,14 +63,67 @@ bool HighScoreTable::Load(const std::string& fileName)
     return true;
 }
 
+bool HighScoreTable::LoadPreferred()
+{
+    const std::string user = UserPath();
+    std::error_code error;
+    if (!user.empty() && std::filesystem::is_regular_file(user, error))
+    {
+        HighScoreTable own;
+        if (own.Load(user) && !own.scores.empty())
+        {
+            *this = own;
+            return true;
+        }
+    }
+    return Load(fileName);
+}
+
+bool HighScoreTable::Qualifies(int score) const
+{
+    if (score <= 0)
+        return false;
+    return scores.size() < maxRows || score > scores.back();
+}
+
+int HighScoreTable::Insert(const std::string& name, int score)
+{
+    // A name without its score (a damaged file) has no place to keep.
+    names.resize(scores.size());
+    size_t row = 0;
+    while (row < scores.size() && scores[row] >= score)
+        ++row;
+    if (row >= maxRows)
+        return -1;
+    names.insert(names.begin() + long(row), CleanName(name));
+    scores.insert(scores.begin() + long(row), score);
+    if (scores.size() > maxRows)
+    {
+        names.resize(maxRows);
+        scores.resize(maxRows);
+    }
+    return int(row);
+}
+
+std::string HighScoreTable::Text() const
+{
+    std::string text;
+    for (size_t i = 0; i < names.size() && i < scores.size(); ++i)
+        text += names[i] + " " + std::to_string(scores[i]) + "\n";
+    return text;
+}
+
+bool HighScoreTable::Save(const std::string& path) const
+{
+    return UserFiles::WriteAtomic(path, Text());
+}
+
 void HighScoreTable::Draw() const
 {
-    if (!gScreenText)
-        return;
     for (size_t i = 0; i < names.size(); ++i)
-        gScreenText->AddText(names[i], 266, 240 + 25 * int(i), 0);
+        MenuText::Left(names[i], nameX, firstRowY - rowStep * float(i));
     for (size_t j = 0; j < scores.size(); ++j)
-        gScreenText->AddText(std::to_string(scores[j]), 640, 240 + 25 * int(j), 0);
+        MenuText::Left(std::to_string(scores[j]), scoreX, firstRowY - rowStep * float(j));
 }
 
 } // namespace Frame

@@ -7,13 +7,18 @@
 #include "levels/GameStateManager.h"
 #include "menus/MenuInput.h"
 #include "menus/MenuLoader.h"
+#include "menus/MenuText.h"
+#include "menus/PlayerSettings.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
+#include "physics/Body.h"
 #include "physics/Physics.h"
+#include "platform/Input.h"
 #include "platform/PadState.h"
 #include "platform/WindowsSystem.h"
 #include "sound/SoundManager.h"
 
+#include <cstdio>
 #include <unordered_set>
 
 namespace Frame
@@ -56,6 +61,11 @@ void Quit()
 // selector.
 void Apply(MenuEntry* owner)
 {
+    const MenuButton* chosen =
+        owner && !owner->selectors.empty() ? &owner->selectors.front() : nullptr;
+    // The desktop's own size is a full-screen choice.
+    if (chosen && gGraphics && chosen->index >= 0 && chosen->index == chosen->desktopIndex)
+        gGraphics->fullScreen = true;
     if (gGraphics)
     {
         if (gGraphics->fullScreen)
@@ -115,8 +125,55 @@ bool MainMenu::DropDeadSprites()
     return kept == 0;
 }
 
+void MainMenu::FollowCareer()
+{
+    const int state = gStates ? gStates->currentState : GameState::MainMenu;
+    const Body* ship = gPlay ? gPlay->Ship() : nullptr;
+    career.Observe(state, ship ? int(ship->timer) : -1);
+    if ((state != GameState::Dead && state != GameState::WinScreen) ||
+        career.kind == Career::Kind::None)
+        return;
+    MenuText::Centred("LEVEL SCORE  " + std::to_string(career.levelScore), 0.0f, 120.0f);
+    if (career.kind == Career::Kind::Campaign)
+        MenuText::Centred("RUN TOTAL  " + std::to_string(career.RunTotal()), 0.0f, 90.0f);
+    else
+        MenuText::Centred("PRACTICE RUN: NOT FOR THE HIGH SCORES", 0.0f, 90.0f);
+}
+
+void MainMenu::StepNameEntry()
+{
+    const NameEntry::Result result = nameEntry.Step();
+    nameEntry.Draw();
+    if (result == NameEntry::Result::Typing)
+        return;
+    if (result == NameEntry::Result::Kept)
+    {
+        HighScoreTable table;
+        table.LoadPreferred();
+        table.Insert(nameEntry.name, nameEntry.score);
+        if (!table.Save(HighScoreTable::UserPath()))
+            std::fprintf(stderr, "duskfold: cannot save the high scores to '%s'\n",
+                         HighScoreTable::UserPath().c_str());
+    }
+    mode = FirstMenu;
+}
+
+bool MainMenu::BackFromOptions()
+{
+    if (currentMode != Options || !navEnabled || !MenuInput::PadPressed(PAD_B))
+        return false;
+    for (const MenuEntry& entry : entries)
+        for (const MenuButton& button : entry.buttons)
+            if (button.focused)
+                return false;
+    RequestState(GameState::MainMenu);
+    mode = FirstMenu;
+    return true;
+}
+
 void MainMenu::Update(float dt)
 {
+    FollowCareer();
     if (gStates && (gStates->changePending || !gStates->settled))
         return;
 
@@ -141,6 +198,13 @@ void MainMenu::Update(float dt)
         currentMode = mode;
     }
     if (currentMode == None)
+        return;
+    if (currentMode == EnterName)
+    {
+        StepNameEntry();
+        return;
+    }
+    if (BackFromOptions())
         return;
 
     bool wasBusy = menuBusy;
@@ -174,11 +238,32 @@ void MainMenu::Update(float dt)
 
 void MainMenu::EnterMode(int newMode)
 {
+    // Leaving the options or the name keeps what the player chose there.
+    if (currentMode == Options && newMode != Options && gPlayerSettings)
+        gPlayerSettings->Save();
+    if (gInput)
+        gInput->textEntry = newMode == EnterName;
     ClearMenu();
+    if (newMode == FirstMenu && career.finished)
+    {
+        career.finished = false;
+        HighScoreTable table;
+        table.LoadPreferred();
+        if (table.Qualifies(career.finishedTotal))
+        {
+            nameEntry.Start(career.finishedTotal);
+            mode = newMode = EnterName;
+            if (gInput)
+                gInput->textEntry = true;
+        }
+    }
     switch (newMode)
     {
     case FirstMenu:
         LoadMenu("FirstMenu.txt");
+        SetPaused(false);
+        break;
+    case EnterName:
         SetPaused(false);
         break;
     case Options:
@@ -254,8 +339,11 @@ void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int&
         return;
     }
 
+    // The selected entry's own widgets answer left and right.
+    const bool sideways = nav && !menuBusy;
     for (MenuButton& slider : entry.sliders)
-        slider.StepSlider(dt, false, false);
+        slider.StepSlider(dt, sideways && MenuInput::PadHeld(PAD_DPAD_LEFT),
+                          sideways && MenuInput::PadHeld(PAD_DPAD_RIGHT));
 
     if (entry.childFocus && MenuInput::PadPressed(PAD_DPAD_LEFT))
     {
@@ -292,7 +380,8 @@ void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int&
     for (size_t k = 0; k < entry.buttons.size(); ++k)
         ButtonStep(entry.buttons, k, &entry, dt);
     for (MenuButton& selector : entry.selectors)
-        selector.StepSelector(false, false);
+        selector.StepSelector(sideways && MenuInput::PadPressed(PAD_DPAD_LEFT),
+                              sideways && MenuInput::PadPressed(PAD_DPAD_RIGHT));
 
     if (menuBusy)
         return;
@@ -307,13 +396,19 @@ void MainMenu::LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav
     if (!entry.sprite)
         return;
     bool over = MenuInput::MouseOver(entry.sprite);
+    // A moving pointer takes the selection, so the keys, the pad and the mouse share one.
+    if (over && nav && MenuInput::MouseMoved() && entry.sprite.IsVisible() && !menuBusy)
+        listTarget = index;
     entry.sprite.SetX(entry.homeX);
     entry.sprite.SetColor(dimmed, dimmed, dimmed, 1.0f);
-    if ((index == listTarget && nav) || over)
+    if (index == listTarget && nav)
     {
-        entry.sprite.SetX(entry.homeX - highlightShift * entry.sprite.Width());
+        // Inwards: the lists sit at the screen's edge and must stay inside the 4:3 picture.
+        entry.sprite.SetX(entry.homeX + highlightShift * entry.sprite.Width());
         entry.sprite.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
     }
+    if (!entry.caption.empty() && entry.sprite.IsVisible())
+        MenuText::OnSprite(entry.caption, entry.sprite);
     if (MenuInput::Held(0) && over)
         listTarget = index;
     else if (MenuInput::Released(0) && over && !menuBusy && entry.sprite.IsVisible() &&
@@ -359,9 +454,15 @@ void MainMenu::ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntr
                             button.focused && MenuInput::PadPressed(PAD_DPAD_RIGHT));
 
     bool over = MenuInput::MouseOver(button.sprite);
-    float shifted = button.homeX - highlightShift * button.sprite.Width();
-    button.sprite.SetX(button.focused || over ? shifted : button.homeX);
-    if (over)
+    if (over && MenuInput::MouseMoved() && !button.focused && button.sprite.IsVisible())
+    {
+        for (MenuButton& other : panel)
+            other.focused = false;
+        button.focused = true;
+    }
+    float shifted = button.homeX + highlightShift * button.sprite.Width();
+    button.sprite.SetX(button.focused ? shifted : button.homeX);
+    if (button.focused)
         button.sprite.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
     else
         button.sprite.SetColor(dimmed, dimmed, dimmed, dimmed);
@@ -379,6 +480,7 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
     switch (entry.action)
     {
     case MenuEntry::StartGame:
+        career.StartCampaign();
         RequestState(GameState::Level1);
         mode = None;
         break;
@@ -389,6 +491,7 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
         // Only the five levels: a longer list must not start the intro or the end screens.
         if (index + 1 >= GameState::Level1 && index + 1 <= GameState::Level5)
         {
+            career.StartPractice();
             RequestState(index + 1);
             mode = None;
         }
@@ -408,6 +511,10 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
     case MenuEntry::Resume:
         mode = Resume;
         break;
+    case MenuEntry::ToOptions:
+        RequestState(GameState::MainMenu);
+        mode = Options;
+        break;
     default:
         break;
     }
@@ -418,6 +525,7 @@ bool MainMenu::PerformButton(MenuButton& button, MenuEntry* owner)
     switch (button.type)
     {
     case MenuButton::StartGame:
+        career.StartCampaign();
         RequestState(GameState::Level1);
         return true;
     case MenuButton::Quit:
@@ -442,6 +550,8 @@ bool MainMenu::PerformButton(MenuButton& button, MenuEntry* owner)
         return true;
     case MenuButton::Apply:
         Apply(owner);
+        if (gPlayerSettings)
+            gPlayerSettings->Save();
         return false;
     default:
         return false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "menus/Career.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEntry.h"
 #include "menus/MenuSprite.h"
+#include "menus/NameEntry.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ public:
         Resume = 4,
         None = 5,
         Pause = 6,
+        // A finished run made the table: the player types a name.
+        EnterName = 7,
     };
 
     MainMenu() = default;
@@ -53,9 +57,16 @@ public:
     // A click landed on an entry other than the selected one: it selects, and nothing may be
     // chosen until the selection has moved (the next pass).
     bool menuBusy = false;
+    Career career;
+    NameEntry nameEntry;
 
 private:
     void EnterMode(int newMode);
+    // The career's view of this pass, and its scores on the death and win screens.
+    void FollowCareer();
+    void StepNameEntry();
+    // Escape or B with nothing focused leaves the options for the main menu.
+    bool BackFromOptions();
     void EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget, float dt);
     void LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent);
     void ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntry* owner, float dt);

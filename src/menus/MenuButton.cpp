@@ -1,13 +1,15 @@
 #include "menus/MenuButton.h"
 
 #include "graphics/Graphics.h"
-#include "graphics/ScreenText.h"
+#include "graphics/Sprite.h"
 #include "menus/MenuInput.h"
+#include "menus/MenuText.h"
+#include "platform/IWindowBackend.h"
 #include "platform/WindowsSystem.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace Frame
 {
@@ -15,13 +17,25 @@ namespace Frame
 namespace
 {
 
-constexpr float repeatDelay = 0.1f;
-constexpr float volumeStep = 2.55f;
+// The first step comes with the press; holding repeats after a wait, then quickly.
+constexpr float firstRepeat = 0.4f;
+constexpr float repeatDelay = 0.08f;
+constexpr int stepPercent = 5;
+constexpr int maxVolume = 255;
+// Room kept for the window's frame and the desktop's panels when a window must fit.
+constexpr int windowMargin = 48;
 
-void AddText(const char* text, int left, int top)
+int Percent(int value)
 {
-    if (gScreenText)
-        gScreenText->AddText(text, left, top, 0);
+    return (value * 100 + maxVolume / 2) / maxVolume;
+}
+
+// One step from the nearest multiple of the step, so every press lands on a round figure.
+int StepVolume(int value, int direction)
+{
+    int percent = (Percent(value) + stepPercent / 2) / stepPercent * stepPercent;
+    percent = std::clamp(percent + direction * stepPercent, 0, 100);
+    return (percent * maxVolume + 50) / 100;
 }
 
 } // namespace
@@ -33,30 +47,34 @@ void MenuButton::StepSlider(float dt, bool padLower, bool padRaise)
         bool lower = padLower || (MenuInput::Held(0) && MenuInput::MouseOver(arrows[0].sprite));
         bool raise = padRaise || (arrows.size() > 1 && MenuInput::Held(0) &&
                                   MenuInput::MouseOver(arrows[1].sprite));
-        if (repeatTimer > 0.0f)
-            repeatTimer -= dt;
-        else if (lower)
+        int direction = lower == raise ? 0 : lower ? -1 : 1;
+        if (direction == 0)
+            stepHeld = false;
+        else if (!stepHeld || (repeatTimer -= dt) <= 0.0f)
         {
-            // Truncation makes the steps uneven (100 gives 97); the scale ends at 0 and 255.
-            value = std::max(0, int(float(value) - volumeStep));
-            repeatTimer = repeatDelay;
-            ApplyVolume();
-        }
-        else if (raise)
-        {
-            value = std::min(255, int(float(value) + volumeStep));
-            repeatTimer = repeatDelay;
+            repeatTimer = stepHeld ? repeatDelay : firstRepeat;
+            stepHeld = true;
+            value = StepVolume(value, direction);
             ApplyVolume();
         }
     }
     if (!sprite)
         return;
-    float halfWidth = gWindows ? gWindows->width / 2.0f : 400.0f;
-    float halfHeight = gWindows ? gWindows->height / 2.0f : 300.0f;
-    char text[16];
-    std::snprintf(text, sizeof text, "%i", int(float(value) / 255.0f * 100.0f));
-    AddText(text, int(sprite.X()) + int(halfWidth) + int(sprite.Width()),
-            int(-sprite.Y()) + int(halfHeight));
+    if (fill)
+    {
+        // The fill grows from the bar's left end.
+        float width = sprite.Width() * float(value) / float(maxVolume);
+        fill->size.x = width > 0.0f ? width : 0.0f;
+        fill->size.y = sprite.Height() * 0.6f;
+        fill.SetPosition(sprite.X() - sprite.Width() / 2.0f + width / 2.0f, sprite.Y());
+        fill.Show(sprite.IsVisible() && value > 0);
+    }
+    if (sprite.IsVisible())
+        MenuText::OnSprite(isEffects ? "EFFECTS VOLUME" : "MUSIC VOLUME", sprite, 0.0f,
+                           sprite.Height() + 8.0f);
+    if (sprite.IsVisible())
+        MenuText::Left(std::to_string(Percent(value)) + "%",
+                       sprite.X() + sprite.Width() / 2.0f + 60.0f, sprite.Y());
 }
 
 void MenuButton::StepSelector(bool padDecrease, bool padIncrease)
@@ -76,11 +94,65 @@ void MenuButton::StepSelector(bool padDecrease, bool padIncrease)
         else if (increase && index + 1 < count)
             ++index;
     }
-    if (count == 0 || !sprite)
+    if (count == 0 || !sprite || !sprite.IsVisible())
         return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%i x %i", widths[size_t(index)], heights[size_t(index)]);
-    AddText(text, int(sprite.X()) + int(sprite.Width()) + 400, int(-sprite.Y()) + 285);
+    MenuText::OnSprite(ChoiceText(), sprite);
+    // What the display really shows, which the choice only becomes at Apply.
+    std::string now = "NOW: ";
+    int pixelWidth = 0, pixelHeight = 0;
+    if (gWindows && gWindows->window)
+        gWindows->window->GetPixelSize(pixelWidth, pixelHeight);
+    const bool full = gGraphics && gGraphics->fullScreen;
+    now += full ? "FULL SCREEN " : "WINDOW ";
+    now += std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight);
+    if (gGraphics && (gGraphics->width != pixelWidth || gGraphics->height != pixelHeight))
+        now += ", PICTURE " + std::to_string(gGraphics->width) + " x " +
+               std::to_string(gGraphics->height);
+    MenuText::OnSprite(now, sprite, 0.0f, -sprite.Height() - 10.0f);
+}
+
+void MenuButton::FitResolutions(int deskWidth, int deskHeight, int currentWidth, int currentHeight)
+{
+    size_t count = std::min(widths.size(), heights.size());
+    widths.resize(count);
+    heights.resize(count);
+    if (deskWidth > 0 && deskHeight > 0)
+    {
+        std::vector<int> keptW, keptH;
+        for (size_t i = 0; i < count; ++i)
+            if (widths[i] <= deskWidth && heights[i] <= deskHeight - windowMargin)
+            {
+                keptW.push_back(widths[i]);
+                keptH.push_back(heights[i]);
+            }
+        // The largest 4:3 picture the desktop holds, letterboxed in full screen.
+        int pictureHeight = std::min(deskHeight, deskWidth * 3 / 4);
+        keptW.push_back(pictureHeight * 4 / 3);
+        keptH.push_back(pictureHeight);
+        widths = keptW;
+        heights = keptH;
+        desktopIndex = int(widths.size()) - 1;
+        desktopWidth = deskWidth;
+        desktopHeight = deskHeight;
+    }
+    index = 0;
+    for (size_t i = 0; i < widths.size(); ++i)
+        if (widths[i] == currentWidth && heights[i] == currentHeight)
+        {
+            // In a window the same size is the plain choice, not the desktop's.
+            index = int(i);
+            break;
+        }
+}
+
+std::string MenuButton::ChoiceText() const
+{
+    if (index < 0 || size_t(index) >= widths.size() || size_t(index) >= heights.size())
+        return std::string();
+    if (index == desktopIndex)
+        return std::to_string(desktopWidth) + " x " + std::to_string(desktopHeight) +
+               " FULL SCREEN";
+    return std::to_string(widths[size_t(index)]) + " x " + std::to_string(heights[size_t(index)]);
 }
 
 void MenuButton::ApplyVolume() const
@@ -121,6 +193,8 @@ void MenuButton::Show(bool on)
     }
     for (MenuButton& arrow : arrows)
         arrow.sprite.Show(on);
+    if (!on)
+        fill.Show(false);
 }
 
 } // namespace Frame

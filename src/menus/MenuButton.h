@@ -2,6 +2,7 @@
 
 #include "menus/MenuSprite.h"
 
+#include <string>
 #include <vector>
 
 namespace Frame
@@ -27,11 +28,17 @@ public:
         ResolutionSelector = 15,
     };
 
-    // Slider step: the arrows lower or raise the volume while the mouse holds them, one step per
-    // tenth of a second; the pad flags do the same for a focused panel slider.
+    // Slider step: a press on an arrow (mouse, key or pad flag) moves the volume one step of
+    // 5%; held, it ramps after a short wait. The bar fills to the value, its percentage beside.
     void StepSlider(float dt, bool padLower, bool padRaise);
-    // Selector step: a click on an arrow moves through the offered resolutions.
+    // Selector step: a click on an arrow moves through the offered resolutions. Draws the
+    // choice on the label and, below it, what the display shows now.
     void StepSelector(bool padDecrease, bool padIncrease);
+    // Keeps only the sizes that fit the desktop as a window, adds the desktop itself (full
+    // screen, the picture letterboxed at the largest 4:3 that fits) and selects the size in use.
+    void FitResolutions(int desktopWidth, int desktopHeight, int currentWidth, int currentHeight);
+    // The choice's text, e.g. "1024 x 768" or "1920 x 1080 FULL SCREEN".
+    std::string ChoiceText() const;
     // Hands the slider value to the sound manager.
     void ApplyVolume() const;
     // Flips the chosen presentation; the display follows at Apply.
@@ -43,6 +50,7 @@ public:
     {
         visit(sprite);
         visit(altSprite);
+        visit(fill);
         for (MenuButton& arrow : arrows)
             arrow.ForEachSprite(visit);
     }
@@ -55,15 +63,21 @@ public:
     float homeX = 0.0f;
     bool stepped = false;
 
-    // Resolution selector.
+    // Resolution selector. The desktop choice, when offered, is the last: shown with the
+    // desktop's size, it runs full screen at the 4:3 size in widths/heights.
     int index = 0;
     std::vector<int> widths;
     std::vector<int> heights;
+    int desktopIndex = -1;
+    int desktopWidth = 0;
+    int desktopHeight = 0;
 
-    // Volume slider, 0..255.
+    // Volume slider, 0..255, with its fill bar over the label.
     int value = 0;
     float repeatTimer = 0.0f;
+    bool stepHeld = false;
     bool isEffects = false;
+    MenuSprite fill;
 };
 
 } // namespace Frame

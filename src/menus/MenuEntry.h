@@ -5,6 +5,7 @@
 #include "menus/MenuSprite.h"
 #include "menus/ScrollView.h"
 
+#include <string>
 #include <vector>
 
 namespace Frame
@@ -24,6 +25,7 @@ public:
         FocusButtons = 6,
         Restart = 8,
         Resume = 9,
+        ToOptions = 10,
     };
 
     // Shows or hides what the entry holds (not its own image).
@@ -57,6 +59,9 @@ public:
     int childCurrent = 0;
     int childTarget = 0;
     float homeX = 0.0f;
+    // Text drawn on the image (from "Top:BACK" in the entry line, '_' for spaces), for images
+    // that are a plain bar.
+    std::string caption;
 };
 
 } // namespace Frame

@@ -31,12 +31,31 @@ bool MenuInput::Held(int button)
 
 bool MenuInput::PadPressed(uint16_t mask)
 {
-    return gInput && gInput->gamepad && gInput->gamepad->IsButtonTriggered(mask);
+    if (!gInput)
+        return false;
+    return (gInput->MenuKeysTriggered() & mask) != 0 ||
+           (gInput->gamepad && gInput->gamepad->IsButtonTriggered(mask));
 }
 
 bool MenuInput::PadHeld(uint16_t mask)
 {
-    return gInput && gInput->gamepad && gInput->gamepad->IsButtonDown(mask);
+    if (!gInput)
+        return false;
+    return (gInput->MenuKeysDown() & mask) != 0 ||
+           (gInput->gamepad && gInput->gamepad->IsButtonDown(mask));
+}
+
+int MenuInput::Wheel()
+{
+    return gInput ? gInput->MouseWheel() : 0;
+}
+
+bool MenuInput::MouseMoved()
+{
+    if (!gInput)
+        return false;
+    const Vector2 moved = gInput->GetMouseVelocity();
+    return moved.x != 0.0f || moved.y != 0.0f;
 }
 
 float MenuInput::MouseMovementY()

@@ -1,13 +1,17 @@
 #include "menus/MenuLoader.h"
 
 #include "engine/ContentFaults.h"
+#include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEntry.h"
 #include "menus/MenuSprite.h"
 #include "objects/GameObjectFactory.h"
+#include "platform/IWindowBackend.h"
+#include "platform/WindowsSystem.h"
 #include "sound/SoundManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Frame
@@ -20,8 +24,8 @@ constexpr float topX = -266.0f;
 constexpr float midX = 0.0f;
 constexpr float botX = -600.0f;
 constexpr float listTop = 171.42857f;
-constexpr float arrowOffset = 50.0f;
-constexpr float entrySelectorDrop = 30.0f;
+constexpr const char* fillArchetype = "VolumeFill.txt";
+constexpr float arrowOffset = 30.0f;
 
 // Leaves the value alone when the read fails, so a truncated file gives no stray zeros.
 bool ReadInt(std::istream& in, int& value)
@@ -69,18 +73,15 @@ std::string ReadWord(std::istream& in)
     return word;
 }
 
-// The label's y plus its height, where the arrows line up.
-float LabelBottom(const MenuSprite& label)
+// The arrows sit at the label's two ends, on its middle line, clear of the value drawn on it.
+void PlaceArrows(MenuButton& widget)
 {
-    return label.Y() + label.Height();
-}
-
-void PlaceArrows(MenuButton& widget, float y)
-{
-    const float xs[3] = {-arrowOffset, arrowOffset, widget.sprite.X()};
+    const float x = widget.sprite.X();
+    const float reach = widget.sprite.Width() / 2.0f + arrowOffset;
+    const float xs[3] = {x - reach, x + reach, x};
     for (size_t k = 0; k < widget.arrows.size() && k < 3; ++k)
     {
-        widget.arrows[k].sprite.SetPosition(xs[k], y);
+        widget.arrows[k].sprite.SetPosition(xs[k], widget.sprite.Y());
         widget.arrows[k].homeX = widget.arrows[k].sprite.X();
     }
 }
@@ -136,6 +137,12 @@ std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, in
         MenuEntry entry;
         entry.sprite = CreateSprite(archetype);
         std::string place = ReadWord(in);
+        if (size_t colon = place.find(':'); colon != std::string::npos)
+        {
+            entry.caption = place.substr(colon + 1);
+            std::replace(entry.caption.begin(), entry.caption.end(), '_', ' ');
+            place.resize(colon);
+        }
         // An unknown placement word sits in the middle.
         float x = place == "Top" ? topX : place == "Bot" ? botX : midX;
         if (ReadFlag(in))
@@ -145,7 +152,7 @@ std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, in
         if (ReadFlag(in))
         {
             HighScoreTable table;
-            if (table.Load("HighScores.txt"))
+            if (table.LoadPreferred())
                 entry.highScores.push_back(std::move(table));
         }
         if (ReadFlag(in))
@@ -155,7 +162,7 @@ std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, in
         if (ReadFlag(in))
         {
             MenuButton selector;
-            if (LoadSelector(ReadWord(in), selector, true, depth + 1))
+            if (LoadSelector(ReadWord(in), selector, depth + 1))
                 entry.selectors.push_back(std::move(selector));
         }
         bool visible = ReadFlag(in) != 0;
@@ -219,7 +226,7 @@ std::vector<MenuButton> MenuLoader::LoadButtonList(const std::string& fileName, 
         button.type = type;
         if (type == MenuButton::ResolutionSelector)
         {
-            if (!LoadSelector(ReadWord(in), button, false, depth + 1))
+            if (!LoadSelector(ReadWord(in), button, depth + 1))
                 continue;
         }
         else
@@ -283,7 +290,9 @@ void MenuLoader::LoadSliders(const std::string& fileName, std::vector<MenuButton
         slider.arrows = LoadButtonList(ReadWord(in), depth + 1);
         slider.sprite.Show(false);
         slider.sprite.SetPosition(0.0f, -2.0f * slider.sprite.Height() * float(i));
-        PlaceArrows(slider, LabelBottom(slider.sprite));
+        slider.fill = CreateSprite(fillArchetype);
+        slider.fill.Show(false);
+        PlaceArrows(slider);
         if (gSound)
             slider.value = slider.isEffects ? gSound->GetEffectsVolume() : gSound->GetMusicVolume();
         slider.homeX = slider.sprite.X();
@@ -291,8 +300,7 @@ void MenuLoader::LoadSliders(const std::string& fileName, std::vector<MenuButton
     }
 }
 
-bool MenuLoader::LoadSelector(const std::string& fileName, MenuButton& selector, bool entryForm,
-                              int depth)
+bool MenuLoader::LoadSelector(const std::string& fileName, MenuButton& selector, int depth)
 {
     std::ifstream in(fileName);
     std::string archetype, arrowFile;
@@ -313,9 +321,13 @@ bool MenuLoader::LoadSelector(const std::string& fileName, MenuButton& selector,
         selector.widths.push_back(width);
         selector.heights.push_back(height);
     }
-    selector.index = 0;
+    int deskWidth = 0, deskHeight = 0;
+    if (gWindows && gWindows->window)
+        gWindows->window->GetDesktopSize(deskWidth, deskHeight);
+    selector.FitResolutions(deskWidth, deskHeight, gGraphics ? gGraphics->width : 800,
+                            gGraphics ? gGraphics->height : 600);
     selector.sprite.Show(false);
-    PlaceArrows(selector, LabelBottom(selector.sprite) - (entryForm ? entrySelectorDrop : 0.0f));
+    PlaceArrows(selector);
     selector.homeX = selector.sprite.X();
     return true;
 }

@@ -43,9 +43,8 @@ public:
     void LoadScrollViews(const std::string& fileName, MenuEntry& entry);
     // Appends one volume slider per record of the file.
     void LoadSliders(const std::string& fileName, std::vector<MenuButton>& sliders, int depth = 0);
-    // Held by an entry, the selector's arrows sit 30 units lower than in a panel.
-    bool LoadSelector(const std::string& fileName, MenuButton& selector, bool entryForm,
-                      int depth = 0);
+    // The sizes offered are those that fit the desktop, plus the desktop itself.
+    bool LoadSelector(const std::string& fileName, MenuButton& selector, int depth = 0);
 
     static MenuSprite CreateSprite(const std::string& archetype);
 

@@ -32,6 +32,12 @@ public:
     virtual bool IsHeadless() const = 0;
     // Why the last Create failed, for the start-up message; empty when the backend cannot say.
     virtual const char* LastError() const { return ""; }
+    // Pixels of the desktop the window is on; false when unknown.
+    virtual bool GetDesktopSize(int& width, int& height) const
+    {
+        width = height = 0;
+        return false;
+    }
 };
 
 } // namespace Frame

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/Gamepad.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowsSystem.h"
 
 #include <cstring>
@@ -9,7 +10,41 @@ namespace Frame
 {
 
 Input* gInput = nullptr;
-float (*Input::pixelScale)() = nullptr;
+
+namespace
+{
+constexpr float worldWidth = 800.0f;
+constexpr float worldHeight = 600.0f;
+
+struct MenuKey
+{
+    int key;
+    uint16_t pad;
+};
+constexpr MenuKey menuKeys[] = {
+    {DIK_UP, PAD_DPAD_UP},       {DIK_DOWN, PAD_DPAD_DOWN}, {DIK_LEFT, PAD_DPAD_LEFT},
+    {DIK_RIGHT, PAD_DPAD_RIGHT}, {DIK_RETURN, PAD_A},       {DIK_NUMPADENTER, PAD_A},
+    {DIK_ESCAPE, PAD_B},         {DIK_BACK, PAD_B},
+};
+} // namespace
+
+uint16_t Input::MenuKeysDown() const
+{
+    uint16_t pad = 0;
+    for (const MenuKey& k : menuKeys)
+        if (IsKeyDown(k.key))
+            pad |= k.pad;
+    return pad;
+}
+
+uint16_t Input::MenuKeysTriggered() const
+{
+    uint16_t pad = 0;
+    for (const MenuKey& k : menuKeys)
+        if (IsKeyTriggered(k.key))
+            pad |= k.pad;
+    return pad;
+}
 
 Input::Input(IInputBackend* backend) : devices(backend)
 {
@@ -70,11 +105,12 @@ void Input::Update(float dt)
         previousMousePosition = mousePosition;
         float width = gWindows ? gWindows->width : 800.0f;
         float height = gWindows ? gWindows->height : 600.0f;
-        float scale = pixelScale ? pixelScale() : 1.0f;
         float clientX = 0.0f, clientY = 0.0f;
         devices->GetCursorClient(width, height, clientX, clientY);
-        mousePosition.x = (clientX - width / 2.0f) / scale;
-        mousePosition.y = -(clientY - height / 2.0f) / scale;
+        // The client area shows the whole world, whatever the back buffer's size: scaling by
+        // the back buffer too would shrink the reach in full screen after a resolution change.
+        mousePosition.x = (clientX - width / 2.0f) * worldWidth / width;
+        mousePosition.y = -(clientY - height / 2.0f) * worldHeight / height;
         mouseVelocity = mousePosition - previousMousePosition;
     }
 

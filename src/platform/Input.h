@@ -36,11 +36,14 @@ public:
     {
         return previousMouseButtons[button & 1] != 0 && !IsMouseButtonDown(button & 1);
     }
+    // The menu keys as the pad buttons they stand for: arrows for the d-pad, Return and keypad
+    // Enter for A (not Space: a player still firing must not choose), Escape and Backspace for B.
+    uint16_t MenuKeysDown() const;
+    uint16_t MenuKeysTriggered() const;
+    // Wheel notches of this pass, away from the player positive.
+    int MouseWheel() const { return mouseState.dz; }
     Vector2 GetMousePosition() const { return mousePosition; }
     Vector2 GetMouseVelocity() const { return mouseVelocity; }
-
-    // Set by graphics: window pixels per world unit for the pointer; null reads as 1.
-    static float (*pixelScale)();
 
     IInputBackend* devices = nullptr;
     uint8_t previousMouseButtons[2] = {};
@@ -53,6 +56,8 @@ public:
     Gamepad* gamepad = nullptr;
     PadState padState;
     float vibrationTime = 0.0f;
+    // Keys are being typed as text (a name): the developer keys stay quiet meanwhile.
+    bool textEntry = false;
 };
 
 extern Input* gInput;

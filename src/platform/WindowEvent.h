@@ -15,6 +15,7 @@ struct WindowEvent
         Activated,
         Deactivated,
         Resized,
+        Restored, // back from minimised: the window manager may have dropped full screen
     };
 
     Type type = None;

@@ -102,6 +102,11 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
             gPlay->focusPaused = false;
         }
         return 0;
+    case WindowEvent::Restored:
+        // Show the mode the game believes in, so the menus and the pointer mapping stay true.
+        if (bool full = false; hooks.fullScreen && hooks.fullScreen(full))
+            window->SetFullScreen(full);
+        return 0;
     case WindowEvent::Resized:
         if (hooks.resized)
             hooks.resized(event.width, event.height);

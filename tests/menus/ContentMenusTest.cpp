@@ -1,17 +1,28 @@
-#include "engine/Engine.h"
 #include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "gameplay/GameLogic.h"
+#include "graphics/ScreenText.h"
+#include "graphics/Sprite.h"
 #include "levels/GameStateManager.h"
+#include "menus/HighScoreTable.h"
 #include "menus/MainMenu.h"
+#include "menus/PlayerSettings.h"
 #include "objects/GameObjectFactory.h"
+#include "physics/Body.h"
 #include "physics/Physics.h"
 #include "platform/KeyCodes.h"
 #include "platform/PadState.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Frame
@@ -32,6 +43,12 @@ struct ContentMenusTest : ::testing::Test
         if (!fs::exists(content / "FirstMenu.txt"))
             GTEST_SKIP() << "no menu files in " << content;
         previous = fs::current_path();
+        home = fs::temp_directory_path() /
+               ("duskfold-content-menus-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         fs::current_path(content);
         ASSERT_TRUE(GameSetup::Start(&platform, &platform));
         started = true;
@@ -49,6 +66,52 @@ struct ContentMenusTest : ::testing::Test
         }
         if (!previous.empty())
             fs::current_path(previous);
+        std::error_code error;
+        fs::remove_all(home, error);
+    }
+    void Key(int code)
+    {
+        platform.SetKey(code, true);
+        gEngine->Pass();
+        platform.SetKey(code, false);
+        gEngine->Pass();
+    }
+    // Passes until the state is reached and the menus have settled on it; false on time-out.
+    bool ReachState(int state, int limit = 400)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (gStates->currentState == state && !gStates->changePending && gStates->settled)
+                return true;
+            gEngine->Pass();
+        }
+        return false;
+    }
+    // Loses every life: each hit kills, the ship comes back a second later.
+    bool Die()
+    {
+        for (int i = 0; i < 2000 && gStates->currentState != GameState::Dead; ++i)
+        {
+            if (gLogic->player)
+                gLogic->DamagePlayer(1000.0f);
+            gEngine->Pass();
+        }
+        return ReachState(GameState::Dead);
+    }
+    // Entries of the current list drawn as selected (full white).
+    static int Lit(const std::vector<MenuEntry>& list)
+    {
+        int lit = 0;
+        for (const MenuEntry& entry : list)
+            lit += entry.sprite && entry.sprite.IsVisible() && entry.sprite->color[0] == 1.0f;
+        return lit;
+    }
+    bool HasText(const std::string& text) const
+    {
+        for (const ScreenText::Entry& entry : gScreenText->pending)
+            if (entry.text == text)
+                return true;
+        return false;
     }
     void Pad(uint16_t mask)
     {
@@ -83,7 +146,7 @@ struct ContentMenusTest : ::testing::Test
     }
 
     HeadlessPlatform platform;
-    fs::path previous;
+    fs::path previous, home;
     bool started = false;
 };
 
@@ -153,16 +216,10 @@ TEST_F(ContentMenusTest, OptionsOpenFromTheMainMenuAndLeadBack)
 {
     ToFirstMenu();
     MainMenu& menu = *gMainMenu;
-    // The entry whose buttons lead to the options.
-    int options = -1;
-    for (size_t i = 0; i < menu.entries.size(); ++i)
-        for (const MenuButton& button : menu.entries[i].buttons)
-            if (button.type == MenuButton::ToOptions && options < 0)
-                options = int(i);
+    // One press on the Options entry opens the options screen itself.
+    int options = EntryWith(menu.entries, MenuEntry::ToOptions);
     ASSERT_GE(options, 0);
     PadTo(options);
-    Pad(PAD_A);
-    ASSERT_TRUE(menu.entries[size_t(options)].buttons[0].focused);
     Pad(PAD_A);
     Passes(2);
     ASSERT_EQ(menu.currentMode, MainMenu::Options);
@@ -183,6 +240,129 @@ TEST_F(ContentMenusTest, OptionsOpenFromTheMainMenuAndLeadBack)
     Pad(PAD_A);
     Passes(2);
     EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+}
+
+TEST_F(ContentMenusTest, KeyboardAloneReachesEveryEntryWithOneSelection)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    const size_t count = menu.entries.size();
+    ASSERT_GE(count, 5u);
+    for (size_t i = 0; i < count; ++i)
+    {
+        EXPECT_EQ(menu.current, int(i));
+        EXPECT_EQ(Lit(menu.entries), 1) << "entry " << i;
+        Key(DIK_DOWN);
+    }
+    for (size_t i = 0; i < count; ++i)
+        Key(DIK_UP);
+    EXPECT_EQ(menu.current, 0);
+
+    // Options by Return, changed by the arrows, left by Escape, and kept in the settings file.
+    PlayerSettings settings;
+    settings.LoadAndApply((home / "config" / "duskfold" / "settings.txt").string());
+    PadTo(EntryWith(menu.entries, MenuEntry::ToOptions));
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::Options);
+    EXPECT_EQ(Lit(menu.entries), 1);
+    int effects = -1;
+    for (size_t i = 0; i < menu.entries.size(); ++i)
+        for (const MenuButton& slider : menu.entries[i].sliders)
+            if (slider.isEffects)
+                effects = int(i);
+    ASSERT_GE(effects, 0);
+    PadTo(effects);
+    EXPECT_EQ(Lit(menu.entries), 1);
+    const int before = gSound->GetEffectsVolume();
+    Key(DIK_RIGHT);
+    EXPECT_GT(gSound->GetEffectsVolume(), before);
+    const int chosen = gSound->GetEffectsVolume();
+    Key(DIK_ESCAPE);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+    std::ifstream file(home / "config" / "duskfold" / "settings.txt");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("volume.effects " + std::to_string(chosen) + "\n"), std::string::npos)
+        << text;
+}
+
+TEST_F(ContentMenusTest, ACampaignBanksItsScoreAndANameEntersTheTable)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    ASSERT_EQ(EntryWith(menu.entries, MenuEntry::StartGame), 0);
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::Level1));
+    ASSERT_NE(gLogic->Ship(), nullptr);
+    gLogic->Ship()->timer = 60000.0f;
+    gEngine->Pass();
+    ASSERT_TRUE(Die());
+    Passes(2);
+    const int total = menu.career.RunTotal();
+    EXPECT_GE(total, 60000);
+    EXPECT_TRUE(HasText("LEVEL SCORE  " + std::to_string(menu.career.levelScore)));
+    EXPECT_TRUE(HasText("RUN TOTAL  " + std::to_string(total)));
+
+    // Exit from the death screen ends the run; the total beats the shipped table's best.
+    Key(DIK_DOWN);
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::EnterName);
+    for (int key : {DIK_A, DIK_C, DIK_E, DIK_BACK, DIK_E})
+        Key(key);
+    EXPECT_TRUE(HasText("ACE_"));
+    Key(DIK_RETURN);
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+
+    HighScoreTable saved;
+    ASSERT_TRUE(saved.Load((home / "data" / "duskfold" / "HighScores.txt").string()));
+    ASSERT_EQ(saved.names.size(), HighScoreTable::maxRows);
+    EXPECT_EQ(saved.names[0], "ACE");
+    EXPECT_EQ(saved.scores[0], total);
+    EXPECT_EQ(saved.names[1], "Vesna") << "the shipped table's rows follow";
+
+    // The High Scores entry now shows the player's own table.
+    int scores = -1;
+    for (size_t i = 0; i < menu.entries.size(); ++i)
+        if (!menu.entries[i].highScores.empty())
+            scores = int(i);
+    ASSERT_GE(scores, 0);
+    PadTo(scores);
+    gEngine->Pass();
+    EXPECT_TRUE(HasText("ACE"));
+    EXPECT_TRUE(HasText(std::to_string(total)));
+}
+
+TEST_F(ContentMenusTest, LevelSelectRunsArePracticeAndStayOutOfTheTable)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    int levels = -1;
+    for (size_t i = 0; i < menu.entries.size(); ++i)
+        if (!menu.entries[i].children.empty())
+            levels = int(i);
+    ASSERT_GE(levels, 0);
+    PadTo(levels);
+    Key(DIK_RIGHT);
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::Level1));
+    gLogic->Ship()->timer = 90000.0f;
+    gEngine->Pass();
+    ASSERT_TRUE(Die());
+    Passes(2);
+    EXPECT_TRUE(HasText("PRACTICE RUN: NOT FOR THE HIGH SCORES"));
+    Key(DIK_DOWN);
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+    EXPECT_FALSE(fs::exists(home / "data" / "duskfold" / "HighScores.txt"));
 }
 
 } // namespace

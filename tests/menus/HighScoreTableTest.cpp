@@ -43,9 +43,9 @@ TEST_F(MenuFixture, HighScoreTableShowsTheFileInItsOwnOrder)
         ContentFaults::Clear();
         ASSERT_EQ(Texts().size(), c.names.size() + c.scores.size()) << c.file;
         for (size_t i = 0; i < c.names.size(); ++i)
-            EXPECT_TRUE(HasText(c.names[i], 266, 240 + 25 * int(i))) << c.file;
+            EXPECT_TRUE(HasText(c.names[i], 266, 235 + 25 * int(i))) << c.file;
         for (size_t j = 0; j < c.scores.size(); ++j)
-            EXPECT_TRUE(HasText(std::to_string(c.scores[j]), 640, 240 + 25 * int(j))) << c.file;
+            EXPECT_TRUE(HasText(std::to_string(c.scores[j]), 640, 235 + 25 * int(j))) << c.file;
     }
 
     std::filesystem::remove("HighScores.txt");
@@ -67,8 +67,8 @@ TEST_F(MenuFixture, TableIsDrawnOnlyWhileItsEntryIsSelected)
     EXPECT_TRUE(Texts().empty());
     Pad(PAD_DPAD_DOWN);
     gEngine->Pass();
-    EXPECT_TRUE(HasText("Ace", 266, 240));
-    EXPECT_TRUE(HasText("700", 640, 240));
+    EXPECT_TRUE(HasText("Ace", 266, 235));
+    EXPECT_TRUE(HasText("700", 640, 235));
 }
 
 } // namespace

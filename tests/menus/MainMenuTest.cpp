@@ -65,8 +65,8 @@ TEST_F(MainMenuTest, FirstMenuLaysOutItsListLargerAndTighterThanOtherMenus)
         EXPECT_FLOAT_EQ(entry.sprite.Width(), 125.0f);
         EXPECT_FLOAT_EQ(entry.sprite.Height(), 50.0f);
     }
-    // The selected entry leans out by a tenth of its width and lights up.
-    EXPECT_FLOAT_EQ(menu.entries[0].sprite.X(), -266.0f - 12.5f);
+    // The selected entry leans inwards by a tenth of its width and lights up.
+    EXPECT_FLOAT_EQ(menu.entries[0].sprite.X(), -266.0f + 12.5f);
     EXPECT_FLOAT_EQ(menu.entries[0].sprite->color[0], 1.0f);
     EXPECT_FLOAT_EQ(menu.entries[1].sprite.X(), 0.0f);
     EXPECT_FLOAT_EQ(menu.entries[1].sprite->color[0], 0.9f);
@@ -171,7 +171,7 @@ TEST_F(MainMenuTest, PadMovesWithinTheListAndAChoosesTheSelectedEntry)
     EXPECT_EQ(menu.current, 4);
     EXPECT_EQ(menu.target, 4);
     // The selected entry is highlighted even without the mouse.
-    EXPECT_FLOAT_EQ(menu.entries[4].sprite.X(), -12.5f);
+    EXPECT_FLOAT_EQ(menu.entries[4].sprite.X(), 12.5f);
     EXPECT_FLOAT_EQ(menu.entries[3].sprite.X(), 0.0f);
     for (int i = 0; i < 4; ++i)
         Pad(PAD_DPAD_UP);
@@ -239,7 +239,7 @@ TEST_F(MainMenuTest, FocusButtonsHandsThePadToTheEntrysPanel)
     Pad(PAD_DPAD_DOWN);
     EXPECT_FALSE(entry.buttons[0].focused);
     EXPECT_TRUE(entry.buttons[1].focused);
-    EXPECT_FLOAT_EQ(entry.buttons[1].sprite.X(), 190.0f);
+    EXPECT_FLOAT_EQ(entry.buttons[1].sprite.X(), 210.0f);
     Pad(PAD_DPAD_UP);
     EXPECT_TRUE(entry.buttons[0].focused);
     Pad(PAD_B);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/GameSetup.h"
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
-#include "app/GameSetup.h"
 #include "engine/Message.h"
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"
@@ -17,9 +17,12 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Frame
@@ -38,6 +41,9 @@ struct MenuFixture : ::testing::Test
         fs::create_directories(dir);
         previous = fs::current_path();
         fs::current_path(dir);
+        // The player's own files stay inside the test's folder.
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         BeforeStart();
         ASSERT_TRUE(GameSetup::Start(&platform, &platform));
         gEngine->broadcastObserver = [](const Message* m, void* self)
@@ -116,6 +122,24 @@ struct MenuFixture : ::testing::Test
             if (entry.text == text && entry.left == left && entry.top == top)
                 return true;
         return false;
+    }
+
+    // The text's box centre in back-buffer pixels, or (-1, -1) when it was not added.
+    std::pair<int, int> CentreOf(const std::string& text) const
+    {
+        for (const ScreenText::Entry& entry : gScreenText->pending)
+            if (entry.text == text)
+                return {(entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2};
+        return {-1, -1};
+    }
+    // Centred (within a pixel) on the world point at a back buffer of width x height.
+    bool CentredAt(const std::string& text, float x, float y, int width = 800,
+                   int height = 600) const
+    {
+        auto [cx, cy] = CentreOf(text);
+        const float wantX = (x + 400.0f) * float(width) / 800.0f;
+        const float wantY = (300.0f - y) * float(height) / 600.0f;
+        return std::abs(float(cx) - wantX) <= 1.0f && std::abs(float(cy) - wantY) <= 1.0f;
     }
 
     std::filesystem::path dir, previous;

@@ -7,6 +7,10 @@
 #include "sound/RecordingSoundDevice.h"
 #include "sound/SoundManager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Frame
 {
 namespace
@@ -27,6 +31,7 @@ struct OptionsWidgetsTest : MenuFixture
     {
         MenuFixture::SetUp();
         Image("Settings.txt", 0.0f, 250.0f);
+        Image("VolumeFill.txt", 0.0f, 0.0f, 1.0f, 1.0f);
         Image("MusicLabel.txt");
         Image("SfxLabel.txt");
         Image("Left.txt", 0.0f, 0.0f, 20.0f, 20.0f);
@@ -64,19 +69,20 @@ struct OptionsWidgetsTest : MenuFixture
     MenuEntry* entry = nullptr;
 };
 
-TEST_F(OptionsWidgetsTest, WidgetsArePlacedUnderTheirLabelsAndShownWithTheirEntry)
+TEST_F(OptionsWidgetsTest, WidgetsSitOnTheirLabelsAtEveryBackBufferSize)
 {
     MenuButton& music = entry->sliders[0];
     MenuButton& effects = entry->sliders[1];
     EXPECT_FLOAT_EQ(music.sprite.Y(), 0.0f);
     EXPECT_FLOAT_EQ(effects.sprite.Y(), -80.0f);
-    EXPECT_FLOAT_EQ(effects.arrows[0].sprite.X(), -50.0f);
-    EXPECT_FLOAT_EQ(effects.arrows[1].sprite.X(), 50.0f);
-    EXPECT_FLOAT_EQ(effects.arrows[1].sprite.Y(), -40.0f);
-    // The entry's selector sits 30 lower than the label's bottom.
+    // The arrows flank the label on its middle line, clear of the value drawn on it.
+    EXPECT_FLOAT_EQ(effects.arrows[0].sprite.X(), -80.0f);
+    EXPECT_FLOAT_EQ(effects.arrows[1].sprite.X(), 80.0f);
+    EXPECT_FLOAT_EQ(effects.arrows[1].sprite.Y(), -80.0f);
     MenuButton& selector = entry->selectors[0];
-    EXPECT_FLOAT_EQ(selector.arrows[0].sprite.X(), -50.0f);
-    EXPECT_FLOAT_EQ(selector.arrows[0].sprite.Y(), -150.0f + 40.0f - 30.0f);
+    EXPECT_FLOAT_EQ(selector.arrows[0].sprite.X(), 20.0f);
+    EXPECT_FLOAT_EQ(selector.arrows[1].sprite.X(), 180.0f);
+    EXPECT_FLOAT_EQ(selector.arrows[0].sprite.Y(), -150.0f);
     EXPECT_TRUE(selector.sprite.IsVisible());
     EXPECT_TRUE(music.sprite.IsVisible());
     EXPECT_TRUE(effects.arrows[1].sprite.IsVisible());
@@ -86,9 +92,27 @@ TEST_F(OptionsWidgetsTest, WidgetsArePlacedUnderTheirLabelsAndShownWithTheirEntr
 
     EXPECT_EQ(music.value, 200);
     EXPECT_EQ(effects.value, 25);
-    EXPECT_TRUE(HasText("78", 0 + 400 + 100, 0 + 300));
-    EXPECT_TRUE(HasText("9", 0 + 400 + 100, 80 + 300));
-    EXPECT_TRUE(HasText("800 x 600", 100 + 100 + 400, 150 + 285));
+    // The bars fill to the value from their left end.
+    ASSERT_TRUE(effects.fill);
+    EXPECT_TRUE(effects.fill.IsVisible());
+    EXPECT_NEAR(effects.fill.Width(), 100.0f * 25.0f / 255.0f, 0.01f);
+    EXPECT_NEAR(effects.fill.X() - effects.fill.Width() / 2.0f, -50.0f, 0.01f);
+    EXPECT_NEAR(music.fill.Width(), 100.0f * 200.0f / 255.0f, 0.01f);
+
+    // The same world places at 800 x 600 and stretched over 1280 x 960 and 1920 x 1080.
+    for (auto [width, height] : {std::pair<int, int>{800, 600}, {1280, 960}, {1920, 1080}})
+    {
+        gGraphics->ChangeResolution(width, height);
+        gEngine->Pass();
+        EXPECT_TRUE(CentredAt("800 x 600", 100.0f, -150.0f, width, height)) << width;
+        EXPECT_TRUE(CentredAt("MUSIC VOLUME", 0.0f, 48.0f, width, height)) << width;
+        EXPECT_TRUE(CentredAt("EFFECTS VOLUME", 0.0f, -32.0f, width, height)) << width;
+        // Percentages start right of the right arrow.
+        auto [x, y] = CentreOf("78%");
+        EXPECT_NEAR(float(y), 300.0f * float(height) / 600.0f, 1.0f) << width;
+        EXPECT_GT(float(x), (80.0f + 10.0f + 400.0f) * float(width) / 800.0f) << width;
+        EXPECT_NE(CentreOf("10%").first, -1) << width;
+    }
 }
 
 TEST_F(OptionsWidgetsTest, SelectorStepsThroughItsPairsAndStopsAtBothEnds)
@@ -99,47 +123,97 @@ TEST_F(OptionsWidgetsTest, SelectorStepsThroughItsPairsAndStopsAtBothEnds)
     for (int i = 0; i < 4; ++i)
         Hold(selector.arrows[1].sprite, 2);
     EXPECT_EQ(selector.index, 2);
-    EXPECT_TRUE(HasText("1280 x 960", 600, 435));
+    EXPECT_TRUE(CentredAt("1280 x 960", 100.0f, -150.0f));
     Hold(selector.arrows[0].sprite, 2);
     EXPECT_EQ(selector.index, 1);
 }
 
-TEST_F(OptionsWidgetsTest, SliderRampsWhileHeldAndStaysOnTheScale)
+TEST_F(OptionsWidgetsTest, SelectorOffersWhatFitsTheDesktopAndTheDesktopInFullScreen)
+{
+    struct Case
+    {
+        int deskWidth, deskHeight;
+        std::vector<int> widths, heights;
+        std::string last;
+    };
+    const Case cases[] = {
+        {1920, 1080, {800, 1024, 1280, 1440}, {600, 768, 960, 1080}, "1920 x 1080 FULL SCREEN"},
+        // A window needs room for its frame: 960 rows do not fit a 1000-row desktop.
+        {1280, 1000, {800, 1024, 1280}, {600, 768, 960}, "1280 x 1000 FULL SCREEN"},
+        {1024, 600, {800}, {600}, "1024 x 600 FULL SCREEN"},
+        // Unknown desktop: the file's list as it is.
+        {0, 0, {800, 1024, 1280}, {600, 768, 960}, "1280 x 960"},
+    };
+    for (const Case& c : cases)
+    {
+        MenuButton selector;
+        selector.widths = {800, 1024, 1280};
+        selector.heights = {600, 768, 960};
+        selector.FitResolutions(c.deskWidth, c.deskHeight, 1024, 768);
+        EXPECT_EQ(selector.widths, c.widths) << c.deskWidth;
+        EXPECT_EQ(selector.heights, c.heights) << c.deskWidth;
+        // The size in use is the one shown first.
+        EXPECT_EQ(selector.ChoiceText(), c.widths.size() > 1 ? "1024 x 768" : c.last)
+            << c.deskWidth;
+        selector.index = int(selector.widths.size()) - 1;
+        EXPECT_EQ(selector.ChoiceText(), c.last) << c.deskWidth;
+    }
+
+    // Chosen and applied, the desktop choice goes full screen with the 4:3 picture.
+    platform.desktopWidth = 1920;
+    platform.desktopHeight = 1080;
+    gGraphics->LeaveFullScreen();
+    gMainMenu->mode = MainMenu::FirstMenu;
+    gEngine->Pass();
+    gMainMenu->mode = MainMenu::Options;
+    gEngine->Pass();
+    entry = &gMainMenu->entries[0];
+    MenuButton& selector = entry->selectors[0];
+    ASSERT_EQ(selector.widths.size(), 4u);
+    while (selector.index < 3)
+        Hold(selector.arrows[1].sprite, 2);
+    EXPECT_TRUE(CentredAt("1920 x 1080 FULL SCREEN", 100.0f, -150.0f));
+    Hold(entry->buttons[1].sprite, 2);
+    EXPECT_TRUE(gGraphics->fullScreen);
+    EXPECT_TRUE(platform.fullScreen);
+    EXPECT_EQ(gGraphics->width, 1440);
+    EXPECT_EQ(gGraphics->height, 1080);
+}
+
+TEST_F(OptionsWidgetsTest, OnePressOneStepOfFivePercentAndHoldingRamps)
 {
     MenuButton& music = entry->sliders[0];
     MouseAt(music.arrows[1].sprite);
     platform.SetMouseButton(0, true);
     gEngine->Pass();
-    EXPECT_EQ(music.value, 202);
-    EXPECT_EQ(gSound->GetMusicVolume(), 202);
-    // One step every tenth of a second: eight passes of 0.016.
-    for (int i = 0; i < 7; ++i)
+    // 200 is 78%: the step lands on 85%.
+    EXPECT_EQ(music.value, 217);
+    EXPECT_EQ(gSound->GetMusicVolume(), 217);
+    // A press held for a third of a second is still one step.
+    for (int i = 0; i < 20; ++i)
         gEngine->Pass();
-    EXPECT_EQ(music.value, 202);
-    gEngine->Pass();
-    EXPECT_EQ(music.value, 204);
+    EXPECT_EQ(music.value, 217);
+    for (int i = 0; i < 20; ++i)
+        gEngine->Pass();
+    EXPECT_GT(music.value, 217);
     for (int i = 0; i < 300; ++i)
         gEngine->Pass();
     EXPECT_EQ(music.value, 255);
     EXPECT_EQ(gSound->GetMusicVolume(), 255);
-    EXPECT_TRUE(HasText("100", 500, 300));
+    EXPECT_NE(CentreOf("100%").first, -1);
     platform.SetMouseButton(0, false);
     gEngine->Pass();
 
-    // Truncation: lowering from 100 gives 97; the bottom of the scale is 0, never below.
-    for (auto [from, to] : {std::pair<int, int>{100, 97}, {1, 0}, {0, 0}})
+    // Single clicks: 5% each, the ends of the scale never passed.
+    for (auto [from, to] : {std::pair<int, int>{255, 242}, {13, 0}, {1, 0}, {0, 0}})
     {
         music.value = from;
-        music.repeatTimer = 0.0f;
-        MouseAt(music.arrows[0].sprite);
-        platform.SetMouseButton(0, true);
-        gEngine->Pass();
+        Hold(music.arrows[0].sprite, 3);
         EXPECT_EQ(music.value, to) << from;
         EXPECT_EQ(gSound->GetMusicVolume(), to) << from;
-        platform.SetMouseButton(0, false);
-        gEngine->Pass();
     }
-    EXPECT_TRUE(HasText("0", 500, 300));
+    EXPECT_NE(CentreOf("0%").first, -1);
+    EXPECT_FALSE(music.fill.IsVisible()) << "an empty bar has no fill";
 }
 
 TEST_F(OptionsWidgetsTest, EffectsSliderPlaysAPreviewAsItChanges)
@@ -149,7 +223,7 @@ TEST_F(OptionsWidgetsTest, EffectsSliderPlaysAPreviewAsItChanges)
     MouseAt(effects.arrows[1].sprite);
     platform.SetMouseButton(0, true);
     gEngine->Pass();
-    EXPECT_EQ(gSound->GetEffectsVolume(), 27);
+    EXPECT_EQ(gSound->GetEffectsVolume(), 38);
     EXPECT_EQ(gSound->GetMusicVolume(), musicBefore);
     // The preview goes out at the volume it replaces, then the new one is kept.
     auto* device = dynamic_cast<RecordingSoundDevice*>(gSound->Device());
@@ -213,8 +287,7 @@ TEST_F(MenuFixture, PanelSliderAndSelectorFollowThePad)
     ASSERT_EQ(entry.buttons.size(), 2u);
     MenuButton& slider = entry.buttons[0];
     MenuButton& selector = entry.buttons[1];
-    // The panel selector's arrows line up with the label's bottom.
-    EXPECT_FLOAT_EQ(selector.arrows[1].sprite.Y(), -110.0f);
+    EXPECT_FLOAT_EQ(selector.arrows[1].sprite.Y(), -150.0f);
 
     Pad(PAD_A);
     ASSERT_TRUE(slider.focused);
@@ -224,7 +297,7 @@ TEST_F(MenuFixture, PanelSliderAndSelectorFollowThePad)
         gEngine->Pass();
     platform.SetPadButton(PAD_DPAD_RIGHT, false);
     gEngine->Pass();
-    EXPECT_EQ(slider.value, start + 4);
+    EXPECT_EQ(slider.value, start + 17) << "a short hold is one step";
 
     Pad(PAD_DPAD_DOWN);
     ASSERT_TRUE(selector.focused);
@@ -232,7 +305,7 @@ TEST_F(MenuFixture, PanelSliderAndSelectorFollowThePad)
     Pad(PAD_DPAD_RIGHT);
     EXPECT_EQ(selector.index, 1);
     // The text follows the label as the focus pulls it out.
-    EXPECT_TRUE(HasText("800 x 600", -10 + 100 + 400, 150 + 285));
+    EXPECT_TRUE(CentredAt("800 x 600", 10.0f, -150.0f));
     Pad(PAD_DPAD_LEFT);
     EXPECT_EQ(selector.index, 0);
     // An unfocused slider ignores the pad.

@@ -515,7 +515,8 @@ class Checker:
         try:
             for _ in range(n):
                 self.menu_item(take(), name)
-                place = take()
+                # "Top:BACK" adds a caption drawn on the image.
+                place = take().split(':', 1)[0]
                 if place not in ('Top', 'Mid', 'Bot'):
                     self.error(name, 'placement "%s" (Top, Mid or Bot)' % place)
                 if take() != '0':
@@ -717,6 +718,8 @@ class Checker:
                 self.error(name, 'needs a Sprite')
         for m in ('FirstMenu.txt', 'OptionsMenu.txt', 'MainMenuPause.txt'):
             self.menu_file(m)
+        # The volume sliders' fill bar.
+        self.menu_item('VolumeFill.txt', 'volume sliders')
         if self.exists('HighScores.txt'):
             self.used.add('HighScores.txt')
             self.high_scores()

@@ -70,6 +70,8 @@ bool HeadlessPlatform::ReadMouse(MouseState& state)
     if (!focused)
         return false;
     std::memcpy(state.buttons, mouseButtons, sizeof mouseButtons);
+    state.dz = wheel;
+    wheel = 0;
     return true;
 }
 
@@ -94,7 +96,10 @@ void HeadlessPlatform::SetPadVibration(int userIndex, uint16_t left, uint16_t ri
         rumbles.push_back(Rumble{left, right});
 }
 
-void HeadlessPlatform::SetKey(int code, bool down) { keyState[code & 0xFF] = down ? 0x80 : 0; }
+void HeadlessPlatform::SetKey(int code, bool down)
+{
+    keyState[code & 0xFF] = down ? 0x80 : 0;
+}
 
 void HeadlessPlatform::SetMouse(float x, float y)
 {

@@ -29,6 +29,12 @@ public:
     void WaitForFrame() override {}
     void* NativeHandle() const override { return nullptr; }
     bool IsHeadless() const override { return true; }
+    bool GetDesktopSize(int& width, int& height) const override
+    {
+        width = desktopWidth;
+        height = desktopHeight;
+        return width > 0 && height > 0;
+    }
 
     // Input side.
     bool ReadKeyboard(uint8_t keys[256]) override;
@@ -57,6 +63,9 @@ public:
     int height = 600;
     bool shown = false;
     bool fullScreen = false;
+    // Unknown (0) unless a test sets one.
+    int desktopWidth = 0;
+    int desktopHeight = 0;
     bool focused = true;
     bool cursorVisible = true;
     void* cursor = nullptr;
@@ -64,6 +73,8 @@ public:
     float mouseX = 400.0f;
     float mouseY = 300.0f;
     uint8_t mouseButtons[8] = {};
+    // Notches turned before the next read.
+    int wheel = 0;
     bool padConnected = false;
     PadState pad;
     struct Rumble

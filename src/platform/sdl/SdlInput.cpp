@@ -33,7 +33,9 @@ bool SdlInput::ReadKeyboard(uint8_t keys[256])
     const Uint8* state = SDL_GetKeyboardState(&count);
     for (int scancode = 0; scancode < count; ++scancode)
     {
-        if (!state[scancode])
+        // A tap shorter than a frame is down for this read; the next one sees it up.
+        bool pressed = window->TakePressedKey(scancode);
+        if (!state[scancode] && !pressed)
             continue;
         int key = SdlKeyMap::ToKeyCode(scancode);
         if (key)
@@ -42,14 +44,19 @@ bool SdlInput::ReadKeyboard(uint8_t keys[256])
     return true;
 }
 
-bool SdlInput::AcquireKeyboard() { return window->HasFocus(); }
+bool SdlInput::AcquireKeyboard()
+{
+    return window->HasFocus();
+}
 
 bool SdlInput::ReadMouse(MouseState& state)
 {
     if (!window->HasFocus())
         return false;
     int x = 0, y = 0;
-    Uint32 buttons = SDL_GetMouseState(&x, &y);
+    // A click shorter than a frame still counts as held for one read.
+    Uint32 buttons = SDL_GetMouseState(&x, &y) | window->TakePressedButtons();
+    state.dz = window->TakeWheel();
     state.dx = x - lastMouseX;
     state.dy = y - lastMouseY;
     lastMouseX = x;
@@ -62,7 +69,10 @@ bool SdlInput::ReadMouse(MouseState& state)
     return true;
 }
 
-bool SdlInput::AcquireMouse() { return window->HasFocus(); }
+bool SdlInput::AcquireMouse()
+{
+    return window->HasFocus();
+}
 
 void SdlInput::GetCursorClient(float clientWidth, float clientHeight, float& x, float& y)
 {
@@ -108,8 +118,14 @@ bool SdlInput::OpenController()
 
 namespace
 {
-uint8_t TriggerByte(Sint16 axis) { return static_cast<uint8_t>(std::max<int>(0, axis) * 255 / 32767); }
-int16_t InvertedStick(Sint16 axis) { return static_cast<int16_t>(-std::max<int>(axis, -32767)); }
+uint8_t TriggerByte(Sint16 axis)
+{
+    return static_cast<uint8_t>(std::max<int>(0, axis) * 255 / 32767);
+}
+int16_t InvertedStick(Sint16 axis)
+{
+    return static_cast<int16_t>(-std::max<int>(axis, -32767));
+}
 } // namespace
 
 bool SdlInput::ReadPad(int userIndex, PadState& state)
@@ -146,14 +162,16 @@ bool SdlInput::ReadPad(int userIndex, PadState& state)
         if (SDL_GameControllerGetButton(controller, m.button))
             buttons |= m.mask;
     state.buttons = buttons;
-    state.leftTrigger = TriggerByte(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    state.leftTrigger =
+        TriggerByte(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     state.rightTrigger =
         TriggerByte(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     // SDL's stick y grows downwards; the game expects up to be positive.
     state.thumbLX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
     state.thumbLY = InvertedStick(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
     state.thumbRX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_RIGHTX);
-    state.thumbRY = InvertedStick(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_RIGHTY));
+    state.thumbRY =
+        InvertedStick(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_RIGHTY));
     state.packetNumber = ++packet;
     return true;
 }

@@ -78,8 +78,17 @@ bool SdlWindow::PollEvent(WindowEvent& event)
         case SDL_QUIT:
             event.type = WindowEvent::Quit;
             return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button >= 1 && e.button.button <= 32)
+                pressedButtons |= 1u << (e.button.button - 1);
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            break;
         case SDL_KEYDOWN:
         {
+            if (e.key.keysym.scancode >= 0 && e.key.keysym.scancode < scancodeCount)
+                pressedKeys[size_t(e.key.keysym.scancode)] = true;
             bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (alt || e.key.keysym.scancode == SDL_SCANCODE_F10)
             {
@@ -108,6 +117,9 @@ bool SdlWindow::PollEvent(WindowEvent& event)
             case SDL_WINDOWEVENT_ENTER:
                 event.type = WindowEvent::CursorRequest;
                 return true;
+            case SDL_WINDOWEVENT_RESTORED:
+                event.type = WindowEvent::Restored;
+                return true;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 event.type = WindowEvent::Resized;
                 event.width = e.window.data1;
@@ -134,8 +146,47 @@ void SdlWindow::PostQuit(int)
 
 void SdlWindow::SetFullScreen(bool fullScreen)
 {
-    if (window)
-        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window)
+        return;
+    // A restored window can keep the full-screen flag while the window manager shows it as a
+    // window, and SDL skips a request that matches the flag: leave first to make it real.
+    if (fullScreen && IsFullScreen())
+        SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::GetDesktopSize(int& width, int& height) const
+{
+    width = height = 0;
+    SDL_DisplayMode mode;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return false;
+    width = mode.w;
+    height = mode.h;
+    return width > 0 && height > 0;
+}
+
+bool SdlWindow::TakePressedKey(int scancode)
+{
+    if (scancode < 0 || scancode >= scancodeCount || !pressedKeys[size_t(scancode)])
+        return false;
+    pressedKeys[size_t(scancode)] = false;
+    return true;
+}
+
+int SdlWindow::TakeWheel()
+{
+    const int notches = wheel;
+    wheel = 0;
+    return notches;
+}
+
+uint32_t SdlWindow::TakePressedButtons()
+{
+    const uint32_t pressed = pressedButtons;
+    pressedButtons = 0;
+    return pressed;
 }
 
 bool SdlWindow::IsFullScreen() const

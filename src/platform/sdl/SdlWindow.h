@@ -3,6 +3,9 @@
 #include "platform/FramePacer.h"
 #include "platform/IWindowBackend.h"
 
+#include <array>
+#include <cstdint>
+
 struct SDL_Window;
 struct SDL_Cursor;
 
@@ -28,9 +31,16 @@ public:
     void WaitForFrame() override;
     void* NativeHandle() const override { return window; }
     bool IsHeadless() const override { return false; }
+    bool GetDesktopSize(int& width, int& height) const override;
 
     bool HasFocus() const;
     const char* LastError() const override;
+    // Presses seen in events since the last call, so a press released within one frame still
+    // reaches the once-a-frame state reads; each call clears what it returns.
+    bool TakePressedKey(int scancode);
+    uint32_t TakePressedButtons();
+    // Wheel notches since the last call, away from the player positive.
+    int TakeWheel();
 
 private:
     SDL_Window* window = nullptr;
@@ -38,6 +48,10 @@ private:
     bool videoStarted = false;
     int shownVisible = -1;
     void* shownCursor = nullptr;
+    static constexpr int scancodeCount = 512;
+    std::array<bool, scancodeCount> pressedKeys{};
+    uint32_t pressedButtons = 0;
+    int wheel = 0;
 };
 
 } // namespace Frame

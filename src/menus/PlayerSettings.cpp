@@ -1,0 +1,82 @@
+#include "menus/PlayerSettings.h"
+
+#include "graphics/Graphics.h"
+#include "platform/WindowsSystem.h"
+#include "sound/SoundManager.h"
+
+#include <cstdio>
+
+namespace Frame
+{
+
+PlayerSettings* gPlayerSettings = nullptr;
+
+namespace
+{
+// Sizes outside these are not a display anyone has; the file was damaged or hand-edited.
+constexpr int minWidth = 320, maxWidth = 7680;
+constexpr int minHeight = 240, maxHeight = 4320;
+constexpr int maxVolume = 255;
+} // namespace
+
+PlayerSettings::PlayerSettings()
+{
+    gPlayerSettings = this;
+}
+
+PlayerSettings::~PlayerSettings()
+{
+    if (gPlayerSettings == this)
+        gPlayerSettings = nullptr;
+}
+
+void PlayerSettings::LoadAndApply(const std::string& path)
+{
+    keeper.Load(path);
+    if (gSound)
+    {
+        gSound->SetMusicVolume(keeper.GetInt(musicKey, gSound->GetMusicVolume(), 0, maxVolume));
+        gSound->SetEffectsVolume(
+            keeper.GetInt(effectsKey, gSound->GetEffectsVolume(), 0, maxVolume));
+    }
+    if (!gGraphics)
+        return;
+    const bool full = keeper.GetBool(fullScreenKey, gGraphics->fullScreen);
+    const int width = keeper.GetInt(widthKey, gGraphics->width, minWidth, maxWidth);
+    const int height = keeper.GetInt(heightKey, gGraphics->height, minHeight, maxHeight);
+    if (full != gGraphics->fullScreen)
+    {
+        if (full)
+            gGraphics->EnterFullScreen();
+        else
+            gGraphics->LeaveFullScreen();
+    }
+    if ((width != gGraphics->width || height != gGraphics->height) && gWindows)
+        gWindows->SetResolution(width, height);
+}
+
+bool PlayerSettings::Save()
+{
+    if (gSound)
+    {
+        keeper.SetInt(musicKey, gSound->GetMusicVolume());
+        keeper.SetInt(effectsKey, gSound->GetEffectsVolume());
+    }
+    if (gGraphics)
+    {
+        keeper.SetBool(fullScreenKey, gGraphics->fullScreen);
+        keeper.SetInt(widthKey, gGraphics->width);
+        keeper.SetInt(heightKey, gGraphics->height);
+    }
+    if (keeper.Save())
+        return true;
+    // Once: a read-only home would otherwise repeat it at every change.
+    if (!saveFailureShown)
+        std::fprintf(
+            stderr, "duskfold: cannot save the settings to '%s'; they last until the game closes\n",
+            keeper.Path().empty() ? "(no home folder)" : keeper.Path().c_str());
+    saveFailureShown = true;
+    return false;
+}
+
+} // namespace Frame
