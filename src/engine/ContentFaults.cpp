@@ -131,6 +131,14 @@ bool ContentFaults::Report(const std::string& file, const std::string& message)
 
 bool ContentFaults::Tell(const std::string& file, const std::string& message)
 {
+    // The same fault again and again (a script failing every pass) costs two compares.
+    if (file == lastFile && message == lastMessage)
+        return false;
+    if (file.size() + message.size() <= 4 * maxMessage)
+    {
+        lastFile = file;
+        lastMessage = message;
+    }
     std::string cutFile = Printable(file, maxMessage);
     std::string cutMessage = Printable(message, maxMessage);
     std::string key = cutFile + '\n' + WithoutNumbers(cutMessage);
@@ -216,6 +224,8 @@ void ContentFaults::Clear()
 {
     ContentFaults& log = Log();
     log.waiting.clear();
+    log.lastFile.clear();
+    log.lastMessage.clear();
     log.told.clear();
     log.shown.clear();
     log.allowance = burst;

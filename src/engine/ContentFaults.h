@@ -55,6 +55,7 @@ private:
     void Emit(const std::string& text);
 
     std::set<std::string> told;
+    std::string lastFile, lastMessage;
     std::vector<Line> shown;
     float allowance = burst;
     int count = 0;

@@ -57,6 +57,7 @@ void ParticleSystem::Update(float dt)
             emitter.lifetime = 0.0f;
         if (emitter.lifetime <= 0.0f)
         {
+            heldParticles -= emitter.count;
             emitters[i].reset();
             continue;
         }
@@ -70,8 +71,16 @@ void ParticleSystem::Update(float dt)
 ParticleEmitter* ParticleSystem::Add(int kind, int count, float size, float x, float y, float speed,
                                      float lifetime, const float start[4], const float end[4])
 {
+    int room = MaxHeldParticles - heldParticles;
+    if (count > room)
+    {
+        if (room <= 0)
+            return nullptr;
+        count = room;
+    }
     auto emitter =
         std::make_unique<ParticleEmitter>(kind, count, size, x, y, speed, lifetime, start, end);
+    heldParticles += emitter->count;
     if (gGraphics)
         emitter->texture = gGraphics->GetTexture("Assets/particle.png");
     emitter->Emit();

@@ -46,8 +46,12 @@ public:
     int LiveParticles() const;
 
     std::vector<std::unique_ptr<ParticleEmitter>> emitters;
+    // Particles all emitters together may hold (about 16 MB): scripts asking for bursts in a
+    // loop get nothing more once it is reached.
+    static constexpr int MaxHeldParticles = 262144;
 
 private:
+    int heldParticles = 0;
     ParticleEmitter* Add(int kind, int count, float size, float x, float y, float speed,
                          float lifetime, const float start[4], const float end[4]);
 };

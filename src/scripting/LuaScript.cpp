@@ -11,8 +11,11 @@
 #include "physics/Body.h"
 #include "scripting/EngineFunctions.h"
 #include "scripting/LuaHeaders.h"
+#include "scripting/ScriptArgs.h"
+#include "scripting/ScriptBudget.h"
 #include "scripting/ScriptComponent.h"
 #include "scripting/ScriptRandom.h"
+#include "scripting/ScriptSandbox.h"
 #include "scripting/Scripting.h"
 
 #include <cstdlib>
@@ -36,16 +39,6 @@ void SetCurrent(GameObject* object)
 void Report(const std::string& path, const std::string& message)
 {
     ContentFaults::Report(path, message);
-}
-
-// Calls the function on top of the stack; a failure is reported and the game goes on.
-void Call(lua_State* state, const std::string& path)
-{
-    if (lua_pcall(state, 0, 0, 0) == 0)
-        return;
-    const char* message = lua_tostring(state, -1);
-    Report(path, message ? message : "error object is not a string");
-    lua_pop(state, 1);
 }
 
 bool IsBoss(const std::string& name)
@@ -75,50 +68,24 @@ void BossCleanUp(GameObject* object)
 }
 } // namespace
 
-namespace
+LuaScript::LuaScript(const std::string& fileName) : path(fileName), budget(new ScriptBudget())
 {
-// Scripts arrive with mods, so they get the language and its maths, strings and tables but
-// nothing that reaches the machine: no files, processes, environment, native modules or FFI.
-void CloseUnsafeLibraries(lua_State* state)
-{
-    static const char* const globals[] = {"io",     "debug",    "package", "require", "module",
-                                          "dofile", "loadfile", "ffi",     "jit",     "newproxy"};
-    for (const char* name : globals)
+    state = budget->NewState();
+    if (!state)
     {
-        lua_pushnil(state);
-        lua_setfield(state, LUA_GLOBALSINDEX, name);
+        loadError = "cannot start a Lua state";
+        return;
     }
-    lua_getfield(state, LUA_GLOBALSINDEX, "os");
-    if (lua_istable(state, -1))
-    {
-        static const char* const osCalls[] = {"execute", "exit",    "getenv",   "remove",
-                                              "rename",  "tmpname", "setlocale"};
-        for (const char* name : osCalls)
-        {
-            lua_pushnil(state);
-            lua_setfield(state, -2, name);
-        }
-    }
-    lua_pop(state, 1);
-}
-} // namespace
-
-LuaScript::LuaScript(const std::string& fileName) : path(fileName)
-{
-    state = luaL_newstate();
-    luaL_openlibs(state);
-    CloseUnsafeLibraries(state);
+    ScriptSandbox::Seal(state);
     EngineFunctions::Register(state);
     ScriptRandom::Install(state);
-    int result = luaL_loadfile(state, path.c_str());
-    if (result != 0)
+    if (!ScriptSandbox::LoadFile(state, path, loadError))
     {
-        const char* message = lua_tostring(state, -1);
-        loadError = message ? message : "cannot load";
-        // A file that is there but does not compile is told at once; a missing one only when an
+        // A file that is there but does not load is told at once; a missing one only when an
         // object actually uses it.
-        if (result == LUA_ERRSYNTAX)
+        if (loadError.compare(0, 12, "cannot open ") != 0)
             Report(path, loadError);
+        lua_pushnil(state);
     }
     lua_setfield(state, LUA_GLOBALSINDEX, "Run");
     const char* const names[KeyCount] = {"counter",      "health", "timer",
@@ -130,23 +97,48 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName)
     }
 }
 
+// Raw access: a metatable the script put on its globals must not run outside a protected call.
 void LuaScript::SetGlobal(Key key, float value)
 {
     lua_rawgeti(state, LUA_REGISTRYINDEX, keys[key]);
     lua_pushnumber(state, lua_Number(value));
-    lua_settable(state, LUA_GLOBALSINDEX);
+    lua_rawset(state, LUA_GLOBALSINDEX);
 }
 
 void LuaScript::PushGlobal(Key key)
 {
     lua_rawgeti(state, LUA_REGISTRYINDEX, keys[key]);
-    lua_gettable(state, LUA_GLOBALSINDEX);
+    lua_rawget(state, LUA_GLOBALSINDEX);
 }
 
 LuaScript::~LuaScript()
 {
     if (state)
         lua_close(state);
+    delete budget;
+}
+
+void LuaScript::Call()
+{
+    ScriptBudget::BeginCall();
+    budget->Enforce(true);
+    int status = lua_pcall(state, 0, 0, 0);
+    budget->Enforce(false);
+    ScriptArgs::KeepCurrentFinite();
+    if (const char* reason = budget->StopReason())
+    {
+        // Over its budget: the state goes, its objects go on without a script.
+        Report(path, reason);
+        lua_close(state);
+        state = nullptr;
+        loadError = reason;
+        return;
+    }
+    if (status == 0)
+        return;
+    const char* message = lua_tostring(state, -1);
+    Report(path, message ? message : "error object is not a string");
+    lua_pop(state, 1);
 }
 
 void LuaScript::Run(float dt, GameObject* object)
@@ -166,7 +158,7 @@ void LuaScript::Run(float dt, GameObject* object)
         SetGlobal(BossCounterKey, currentBody->boss_counter);
     }
     PushGlobal(RunKey);
-    Call(state, path);
+    Call();
 }
 
 void LuaScript::Death(GameObject* object)
@@ -187,7 +179,7 @@ void LuaScript::Death(GameObject* object)
         Report(path, "the object died but the script has not defined a Death function");
         return;
     }
-    Call(state, path);
+    Call();
 }
 
 } // namespace Frame

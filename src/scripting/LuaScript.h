@@ -8,6 +8,7 @@ namespace Frame
 {
 
 class Body;
+class ScriptBudget;
 class GameObject;
 class ScriptComponent;
 class Sprite;
@@ -26,8 +27,10 @@ public:
     void Death(GameObject* object);
 
     std::string path;
+    // Null once the script was stopped for going over its budget.
     lua_State* state = nullptr;
-    // Why the file could not be loaded ("" when it loaded); reported when an object first uses it.
+    // Why the file could not be loaded or was stopped ("" while it runs); reported when an
+    // object first uses it.
     std::string loadError;
 
 private:
@@ -43,9 +46,12 @@ private:
         DeathKey,
         KeyCount
     };
+    // Runs the function on top of the stack within the budget; failures are reported.
+    void Call();
     void SetGlobal(Key key, float value);
     void PushGlobal(Key key);
     int keys[KeyCount] = {};
+    ScriptBudget* budget;
 };
 
 // The object whose script is running; every engine function acts on it.

@@ -19,21 +19,12 @@ namespace
 {
 using A = ScriptArgs;
 
-float Wrap(float d)
-{
-    while (d >= A::twoPi)
-        d -= A::twoPi;
-    while (d < 0.0f)
-        d += A::twoPi;
-    return d;
-}
-
 // Turns the heading by a fixed step toward a bearing; dead zone of half-width `deadZone` behind.
 // Returns false when the bearing lies inside the dead zone.
 bool TurnToward(float bearing, float step, float deadZone)
 {
     float& angle = currentScript->angle;
-    float d = Wrap(bearing - angle);
+    float d = A::WrapAngle(bearing - angle);
     bool turned = true;
     if (d > A::pi + deadZone)
         angle -= step;

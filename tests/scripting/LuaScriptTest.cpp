@@ -216,8 +216,8 @@ TEST_F(LuaScriptTest, UnknownScriptNamesGiveComponentsThatOnlyKeepTime)
 {
     EXPECT_EQ(gScripting->GetScript("LuaScripts/NotThere.lua"), nullptr);
     Scripted s = Make("LuaScripts/NotThere.lua");
-    EXPECT_TRUE(ContentFaults::WasReported("LuaScripts/NotThere.lua",
-                                           "is not one of the game's scripts; the object runs none"));
+    EXPECT_TRUE(ContentFaults::WasReported(
+        "LuaScripts/NotThere.lua", "is not one of the game's scripts; the object runs none"));
     // Naming it again and again leaves the table as it was.
     for (int i = 0; i < 3; ++i)
         Make("LuaScripts/NotThere.lua");
@@ -257,11 +257,12 @@ TEST_F(LuaScriptTest, ScriptsCannotReachFilesProcessesOrNativeCode)
            "local reachable = 0\n"
            "for _, v in pairs({ io or 0, debug or 0, package or 0, require or 0, dofile or 0,\n"
            "                    loadfile or 0, os.execute or 0, os.remove or 0, os.rename or 0,\n"
-           "                    os.getenv or 0, os.exit or 0, rawget(_G, 'ffi') or 0 }) do\n"
+           "                    os.getenv or 0, os.exit or 0, rawget(_G, 'ffi') or 0,\n"
+           "                    rawget(_G, 'jit') or 0 }) do\n"
            "  if v ~= 0 then reachable = reachable + 1 end\n"
            "end\n"
            "SetXVelocity(reachable)\n"
-           "SetYVelocity(os.time() > 0 and os.clock() >= 0 and 1 or 0)\n");
+           "SetYVelocity((os.time or os.clock or os.date or string.dump) and 1 or 0)\n");
     Script("LuaScripts/Escape.lua", "os.execute('touch escaped')\nSetXVelocity(5)\n");
     Scripted probe = Make("LuaScripts/Reach.lua");
     Scripted escape = Make("LuaScripts/Escape.lua", true, true, "Escape.txt");
@@ -269,7 +270,7 @@ TEST_F(LuaScriptTest, ScriptsCannotReachFilesProcessesOrNativeCode)
     gScripting->Update(0.016f);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FLOAT_EQ(probe.body->velocity.x, 0);
-    EXPECT_FLOAT_EQ(probe.body->velocity.y, 1); // harmless clock calls stay
+    EXPECT_FLOAT_EQ(probe.body->velocity.y, 0); // no clock: runs must not depend on it
     EXPECT_FLOAT_EQ(escape.body->velocity.x, 0);
     EXPECT_NE(err.find("LuaScripts/Escape.lua:1:"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists("escaped"));
