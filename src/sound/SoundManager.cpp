@@ -143,14 +143,15 @@ void SoundManager::Initialize()
     // The composition root hands in the device it chose; without one, sounds are only recorded.
     if (!device)
         device.reset(new RecordingSoundDevice());
-    // A device that cannot start stays silent by itself; the game goes on either way.
-    device->Init(MixRate, ChannelCount);
+    // A device that cannot start stays silent by itself; the game goes on either way. It has
+    // already said so once, so its refused loads are no content faults.
+    const bool open = device->Init(MixRate, ChannelCount);
 
     int index = 0;
     for (SoundEffect* effect : Effects())
     {
         effect->sample = device->LoadSample(index, effectFiles[index].file);
-        if (!effect->sample)
+        if (!effect->sample && open)
             ContentFaults::Report(effectFiles[index].file, "cannot load the sound");
         if (effect->sample && index >= firstLoopOff && index <= lastLoopOff)
             device->SetSampleMode(effect->sample, ISoundDevice::LoopOff);
@@ -163,7 +164,7 @@ void SoundManager::Initialize()
     for (MusicTrack* track : Tracks())
     {
         track->sample = device->LoadSample(index++, trackFiles[trackIndex].file);
-        if (!track->sample)
+        if (!track->sample && open)
             ContentFaults::Report(trackFiles[trackIndex].file, "cannot load the music");
         track->seconds = trackFiles[trackIndex].seconds;
         ++trackIndex;

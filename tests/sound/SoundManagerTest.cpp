@@ -1,4 +1,5 @@
 #include "sound/SoundManager.h"
+#include "engine/ContentFaults.h"
 #include "engine/EventMessage.h"
 #include "engine/MessageQuit.h"
 #include "engine/PlayRandom.h"
@@ -609,6 +610,27 @@ TEST_F(BrokenContentFixture, BadFilesLeaveTheirRecordsSilent)
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].channel, 1);
     EXPECT_EQ(device->channels[1].sample, -1);
+}
+
+// A machine with no sound card: the device refuses to start and then every load.
+struct NoSoundCard : RecordingSoundDevice
+{
+    bool Init(int, int) override { return false; }
+    SoundSample* LoadSample(int, const std::string&) override { return nullptr; }
+};
+
+TEST(SoundManagerWithoutCard, RefusedLoadsAreNoContentFaults)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(fs::path(DUSKFOLD_SOURCE_DIR) / "content");
+    ContentFaults::Clear();
+    {
+        SoundManager sound(new NoSoundCard());
+        sound.Initialize();
+        EXPECT_EQ(sound.playerShot.sample, nullptr);
+    }
+    EXPECT_EQ(ContentFaults::ReportedCount(), 0);
+    fs::current_path(previous);
 }
 
 } // namespace
