@@ -1,5 +1,6 @@
 #include "scripting/ScriptArgs.h"
 
+#include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "graphics/Sprite.h"
 #include "objects/Transform.h"
@@ -17,6 +18,7 @@ const float ScriptArgs::degrees = 0.017453292f;
 const float ScriptArgs::pi = 180.0f * 0.017453292f;
 const float ScriptArgs::twoPi = 360.0f * 0.017453292f;
 const float ScriptArgs::maxValue = 1e9f;
+const float ScriptArgs::maxArgument = 1e6f;
 const float ScriptArgs::angleWrapAt = 1e4f;
 
 namespace
@@ -48,13 +50,20 @@ void BoundAngle(float& angle)
 float ScriptArgs::Number(lua_State* state, int index)
 {
     double value = lua_tonumber(state, index);
-    if (!(value == value))
-        return 0.0f;
-    if (value > double(maxValue))
-        return maxValue;
-    if (value < -double(maxValue))
-        return -maxValue;
-    return float(value);
+    if (value >= -double(maxArgument) && value <= double(maxArgument))
+        return float(value);
+    float read = !(value == value) ? 0.0f : value > 0.0 ? maxArgument : -maxArgument;
+    // Told once per script and function; the call goes on with the bounded value.
+    lua_Debug where;
+    const char* function = "an engine function";
+    if (lua_getstack(state, 0, &where) && lua_getinfo(state, "n", &where) && where.name)
+        function = where.name;
+    std::string path = currentScript && currentScript->script ? currentScript->script->path
+                                                              : std::string("a script");
+    ContentFaults::Report(path, std::string(function) + " was given " +
+                                    (value == value ? "a number beyond 1e6" : "NaN") +
+                                    "; it reads " + (value == value ? "as the bound" : "as 0"));
+    return read;
 }
 
 float ScriptArgs::WrapAngle(float angle)

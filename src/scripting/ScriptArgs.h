@@ -11,7 +11,8 @@ class Transform;
 class ScriptArgs
 {
 public:
-    // Missing or non-numeric arguments and NaN read as 0; others are kept within +-maxValue.
+    // Missing or non-numeric arguments read as 0; NaN (as 0) and values beyond +-maxArgument
+    // (as the bound) are content faults.
     static float Number(lua_State* state, int index);
     // A count, truncated; NaN reads as 0 and huge values stop at the int range.
     static int Integer(lua_State* state, int index);
@@ -31,7 +32,8 @@ public:
     // infinity or NaN.
     static void KeepCurrentFinite();
 
-    static const float maxValue;
+    static const float maxValue;    // bound of an object's numbers
+    static const float maxArgument; // bound of an engine function's number arguments
     static const float angleWrapAt;
 
     static const float degrees; // radians per degree, as the scripts were tuned with
