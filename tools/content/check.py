@@ -631,9 +631,15 @@ class Checker:
         strings = re.findall(r'"([^"]*)"', code)
         bare = re.sub(r'"[^"]*"', '""', code)
         defined = set(re.findall(r'\bfunction\s+([A-Za-z_]\w*)', bare))
-        local_names = set(re.findall(r'\blocal\s+(?:function\s+)?([A-Za-z_]\w*)', bare))
-        local_names |= set(re.findall(r'\bfor\s+([A-Za-z_]\w*)', bare))
-        assigned = set(re.findall(r'^\s*([A-Za-z_]\w*)\s*=[^=]', bare, re.M))
+        def names(lists):
+            return {n.strip() for group in lists for n in group.split(',') if n.strip()}
+        local_names = set(re.findall(r'\blocal\s+function\s+([A-Za-z_]\w*)', bare))
+        local_names |= names(re.findall(r'\blocal\s+(?!function\b)([A-Za-z_][\w\s,]*?)\s*(?:=|$)', bare, re.M))
+        local_names |= names(re.findall(r'\bfunction\b[\w\s.:]*\(([\w\s,]*)\)', bare))
+        local_names |= names(re.findall(r'\bfor\s+([A-Za-z_][\w\s,]*?)\s*(?:=|\bin\b)', bare))
+        assigned = names(re.findall(r'^\s*([A-Za-z_][\w\s,]*?)\s*=[^=]', bare, re.M))
+        # Names given a string once ("local B = \"EnemyBullet.txt\"") stand for it in shot calls.
+        constants = dict(re.findall(r'\blocal\s+([A-Za-z_]\w*)\s*=\s*("[^"]*")\s*$', code, re.M))
         if 'Death' not in defined:
             self.error(name, 'defines no Death function (a dying object would report a script error and never go away)')
         for m in re.finditer(r'(?<![.:\w])([A-Za-z_]\w*)\s*\(', bare):
@@ -661,7 +667,7 @@ class Checker:
                 if tex not in TEXTURES:
                     self.error(name, 'ChangeSprite texture "%s" is not in the texture table' % tex)
                 continue
-            script, arch = args[4], args[5]
+            script, arch = constants.get(args[4], args[4]), constants.get(args[5], args[5])
             if script.startswith('"'):
                 self.script_ref(script.strip('"'), name)
             elif script != 'E':

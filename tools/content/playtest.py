@@ -8,7 +8,7 @@ the longest such quiet stretch, and for each boss its time to kill and how long 
 spent off the boss's side during the fight.
 
   --invincible  plays with a copy of the content whose ship regenerates all its health on
-                every pass and starts shielded, so the level runs to its end.
+                every pass (a bullet takes 10) and starts shielded, so the level runs to its end.
   --under       parks the ship at x 0, under the boss, for every boss fight (the runs are
                 replayed with the same seed, so the bot knows when each fight starts).
   --plot DIR    writes DIR/levelN.png: enemies and enemy shots on each side over the level's
@@ -95,7 +95,7 @@ def content_variant(content, tmp, invincible=False, drop=()):
             for i, line in enumerate(lines):
                 words = line.split()
                 if words and words[0] == 'PowerUp':
-                    words[2] = '1000'  # regeneration: full health again on the next pass
+                    words[2] = '10'  # regeneration: 10 health a pass (a latched head crab drains it plus 0.15)
                     words[3] = '1000000'  # shield time
                     lines[i] = ' '.join(words)
             with open(os.path.join(out, name), 'w') as f:
@@ -211,11 +211,12 @@ def simulate(a, level, seed, content, inp_text, tmp, keep=None, pngs=(), env=Non
 
 
 def play(a, level, seed, content, tmp, holds=()):
-    trace = simulate(a, level, seed, content, bot_input(a.passes, holds, a.hop), tmp)
+    trace = simulate(a, level, seed, content, bot_input(a.passes, holds, a.hop), tmp, a.keep, a.png)
     try:
         return read_trace(trace, a.log)
     finally:
-        os.remove(trace)
+        if not a.keep:
+            os.remove(trace)
 
 
 def play_under(a, level, seed, content, tmp):
@@ -264,8 +265,8 @@ def summary(level, seed, run):
                level, seed, outcome, run.end_clock, lost, 100.0 * empty / span, span, longest, longest_at,
                len(run.switches))
     for f in run.fights:
-        text += '\n    boss %s: %s %.1f s, off its side %.1f s (longest %.1f s)' % (
-            f[2], 'killed in' if f[1] is not None else 'alive after', f[4], f[5], f[6])
+        text += '\n    boss %s: %s %.1f s (passes %d-%s), off its side %.1f s (longest %.1f s)' % (
+            f[2], 'killed in' if f[1] is not None else 'alive after', f[4], f[0], f[1] or '', f[5], f[6])
     return text, {'empty': 100.0 * empty / span, 'longest': longest, 'lost': lost, 'outcome': outcome}
 
 
@@ -376,12 +377,7 @@ def audio_measure(a, level, seed, tmp):
 
 def one_level(a, level, tmp):
     content = content_variant(a.content, tmp, invincible=a.invincible)
-    if a.keep or a.png:
-        trace = simulate(a, level, a.seed, content, bot_input(a.passes, (), a.hop), tmp, a.keep, a.png)
-        run = read_trace(trace, a.log)
-        if not a.keep:
-            os.remove(trace)
-    elif a.under:
+    if a.under:
         run = play_under(a, level, a.seed, content, tmp)
     else:
         run = play(a, level, a.seed, content, tmp)
