@@ -161,9 +161,11 @@ end
 
 -- The dragon is swapped for a burning wreck (Fade.lua with TIMER 778) that breaks up over
 -- two seconds; the boss itself goes at once, so its kill is counted once.
-function Death()
-  Shoot(0, 0, -90, 14, "LuaScripts/Fade.lua", "AlienBossWreck.txt", 1000000, 778)
-  EmitParticles(6, 90, 0, 0, 0.4, 0.25, 1, 1, 1, 1)
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    Shoot(0, 0, -90, 14, "LuaScripts/Fade.lua", "AlienBossWreck.txt", 1000000, 778)
+    EmitParticles(6, 90, 0, 0, 0.4, 0.25, 1, 1, 1, 1)
+    DropPowerUp()
+    Destroy()
+  end
 end

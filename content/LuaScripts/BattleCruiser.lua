@@ -32,8 +32,10 @@ if t > 33 then
   Destroy()
 end
 
-function Death()
-  StopLaser()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    StopLaser()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -7,6 +7,8 @@ if t > 8 then
   Destroy()
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

@@ -21,7 +21,9 @@ if t > 22 then
   Destroy()
 end
 
-function Death()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -18,7 +18,9 @@ if t > 8 then
   Destroy()
 end
 
-function Death()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    DropPowerUp()
+    Destroy()
+  end
 end

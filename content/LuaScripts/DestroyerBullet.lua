@@ -3,6 +3,8 @@ if counter < 1.2 then
   Accelerate(0.012)
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

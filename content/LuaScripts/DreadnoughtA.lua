@@ -21,8 +21,10 @@ if t > 28 then
   Destroy()
 end
 
-function Death()
-  StopLaser()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    StopLaser()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -14,6 +14,8 @@ if t > 13 then
   Destroy()
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

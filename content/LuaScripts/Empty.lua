@@ -1,4 +1,6 @@
 -- Plain shot: flies on the velocity it was fired with.
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

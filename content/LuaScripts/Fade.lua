@@ -29,6 +29,8 @@ else
   end
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

@@ -10,7 +10,9 @@ if t > 7.5 then
   Destroy()
 end
 
-function Death()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -33,9 +33,11 @@ if t > 36 then
   Destroy()
 end
 
-function Death()
-  -- its fall tears a rift open at the top of the field
-  SpawnHole()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    -- its fall tears a rift open at the top of the field
+    SpawnHole()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -13,7 +13,9 @@ if t > 14 then
   Destroy()
 end
 
-function Death()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    DropPowerUp()
+    Destroy()
+  end
 end

@@ -146,10 +146,12 @@ end
 
 -- The hull is swapped for a burning wreck (Fade.lua with TIMER 777) that breaks up over two
 -- seconds; the boss itself goes at once, so its kill is counted once.
-function Death()
-  StopLaser()
-  Shoot(0, 0, -90, 14, "LuaScripts/Fade.lua", "HumanBossWreck.txt", 1000000, 777)
-  EmitParticles(6, 90, 0, 0, 0.4, 0.25, 1, 1, 1, 1)
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    StopLaser()
+    Shoot(0, 0, -90, 14, "LuaScripts/Fade.lua", "HumanBossWreck.txt", 1000000, 777)
+    EmitParticles(6, 90, 0, 0, 0.4, 0.25, 1, 1, 1, 1)
+    DropPowerUp()
+    Destroy()
+  end
 end

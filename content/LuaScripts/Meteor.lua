@@ -10,6 +10,8 @@ if t > 6 then
   Destroy()
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

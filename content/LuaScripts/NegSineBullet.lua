@@ -1,6 +1,8 @@
 -- Mirror of SineBullet: weaves the other way, so a pair braids around the straight line.
 SineWave(-4, 12)
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

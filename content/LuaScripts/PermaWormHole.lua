@@ -18,6 +18,8 @@ if t > 10 then
   Destroy()
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

@@ -12,6 +12,8 @@ if counter > 0.9 then
   Destroy()
 end
 
-function Death()
-  Destroy()
+if not Death then
+  function Death()
+    Destroy()
+  end
 end

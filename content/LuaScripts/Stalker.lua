@@ -20,7 +20,9 @@ if t > 11 then
   Destroy()
 end
 
-function Death()
-  DropPowerUp()
-  Destroy()
+if not Death then
+  function Death()
+    DropPowerUp()
+    Destroy()
+  end
 end
