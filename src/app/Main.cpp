@@ -3,6 +3,8 @@
 #include "engine/ContentPath.h"
 #include "engine/Engine.h"
 #include "engine/SettingsKeeper.h"
+#include "gameplay/ReplayRecorder.h"
+#include "gameplay/ReplayStore.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -48,7 +50,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "duskfold: %s\n", why.c_str());
         return 1;
     }
+    // Every level attempt is kept as a replay.
+    Frame::ReplayRecorder recorder;
+    recorder.folder = Frame::ReplayStore::Folder();
+    recorder.Attach();
     Frame::gEngine->GameLoop();
+    recorder.Finish(-1);
+    recorder.Detach();
     Frame::GameSetup::Shutdown();
     return 0;
 }

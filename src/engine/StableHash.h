@@ -53,6 +53,16 @@ public:
         Bytes(text.data(), text.size());
     }
 
+    // Sixteen hexadecimal digits, for messages.
+    static std::string Hex(uint64_t number)
+    {
+        static const char digits[] = "0123456789abcdef";
+        std::string text(16, '0');
+        for (int i = 15; i >= 0; --i, number >>= 4)
+            text[size_t(i)] = digits[number & 15];
+        return text;
+    }
+
     uint64_t value = 14695981039346656037ull;
 };
 

@@ -1,5 +1,6 @@
 #include "levels/GameStateManager.h"
 
+#include "levels/IStateLoadListener.h"
 #include "levels/LevelScript.h"
 #include "levels/StateLoader.h"
 #include "scripting/Scripting.h"
@@ -50,6 +51,8 @@ void GameStateManager::Update(float)
 {
     if (!changePending)
         return;
+    if (loadListener)
+        currentState = loadListener->StateLoading(currentState);
     if (gScripting)
         gScripting->LoadState(currentState);
     changePending = false;

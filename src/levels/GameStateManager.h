@@ -6,6 +6,8 @@
 namespace Frame
 {
 
+class IStateLoadListener;
+
 // Records which game state is wanted and has it loaded at the start of the next pass.
 // currentState comes from ShownState, which publishes it to the layers below.
 class GameStateManager : public ISystem, public ShownState
@@ -23,6 +25,8 @@ public:
     bool changePending = false;
     int previousState = 0;
     bool settled = true;
+    // Hears of every load before it happens; null for none.
+    IStateLoadListener* loadListener = nullptr;
 };
 
 extern GameStateManager* gStates;

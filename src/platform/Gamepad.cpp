@@ -18,7 +18,8 @@ PadState Gamepad::Poll()
         previousButtons = state.buttons;
     }
     state = PadState();
-    if (backend && !backend->ReadPad(userIndex, state))
+    connected = backend && backend->ReadPad(userIndex, state);
+    if (!connected)
         state = PadState();
     return state;
 }
@@ -26,7 +27,7 @@ PadState Gamepad::Poll()
 bool Gamepad::IsConnected()
 {
     state = PadState();
-    bool connected = backend && backend->ReadPad(userIndex, state);
+    connected = backend && backend->ReadPad(userIndex, state);
     if (!connected)
         state = PadState();
     return connected;

@@ -22,6 +22,8 @@ public:
     int userIndex;
     uint16_t previousButtons = 0;
     bool buttonsChanged = false;
+    // Whether the last read found a controller.
+    bool connected = false;
     IInputBackend* backend;
 };
 

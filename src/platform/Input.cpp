@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/Gamepad.h"
+#include "platform/IInputTap.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowsSystem.h"
 
@@ -79,6 +80,13 @@ void Input::Initialize()
 }
 
 void Input::Update(float dt)
+{
+    ReadDevices(dt);
+    if (tap)
+        tap->InputRead(*this);
+}
+
+void Input::ReadDevices(float dt)
 {
     std::memcpy(previousKeys, keys, sizeof keys);
     std::memset(keys, 0, sizeof keys);

@@ -11,6 +11,7 @@ namespace Frame
 {
 
 class Gamepad;
+class IInputTap;
 
 class Input : public ISystem
 {
@@ -58,6 +59,11 @@ public:
     float vibrationTime = 0.0f;
     // Keys are being typed as text (a name): the developer keys stay quiet meanwhile.
     bool textEntry = false;
+    // Sees every pass's input after the devices are read (replays); null for none.
+    IInputTap* tap = nullptr;
+
+private:
+    void ReadDevices(float dt);
 };
 
 extern Input* gInput;

@@ -304,6 +304,8 @@ std::string Replay::Serialize() const
     out.F32(carry.pauseCooldown);
     out.F32(carry.bombCooldown);
     out.U16(carry.padPreviousButtons);
+    out.U8(carry.menuMode);
+    out.U8(carry.menuCurrentMode);
     out.U8(outcome);
     out.U8(uint8_t(nextState + 1));
     out.F64(score);
@@ -383,6 +385,8 @@ std::optional<Replay> Replay::Parse(const std::string& bytes, std::string* error
     replay.carry.pauseCooldown = in.F32();
     replay.carry.bombCooldown = in.F32();
     replay.carry.padPreviousButtons = in.U16();
+    replay.carry.menuMode = in.U8();
+    replay.carry.menuCurrentMode = in.U8();
     replay.outcome = in.U8();
     replay.nextState = int(in.U8()) - 1;
     replay.score = in.F64();

@@ -63,6 +63,9 @@ struct ReplayCarry
     float bombCooldown = 0.0f;
     uint16_t padPreviousButtons = 0;
     bool padButtonsChanged = false;
+    // The menu system's requested and shown modes (the pause menu, a restart on its way).
+    uint8_t menuMode = 0;
+    uint8_t menuCurrentMode = 0;
 };
 
 // One recorded level attempt: where it started, what the player did each pass, and the state

@@ -4,8 +4,11 @@
 #include "engine/MessageQuit.h"
 #include "engine/PlayState.h"
 #include "platform/DebugUi.h"
+#include "platform/IInputTap.h"
 #include "platform/IWindowBackend.h"
+#include "platform/Input.h"
 #include "platform/KeyCodes.h"
+#include "platform/Replay.h"
 #include "platform/WindowEvent.h"
 
 namespace Frame
@@ -39,6 +42,10 @@ void WindowsSystem::Update(float)
 {
     if (!window)
         return;
+    // A replay's recorded focus changes stand in for the window's own.
+    const int replayedFocus = gInput && gInput->tap ? gInput->tap->BeginPass() : 0;
+    if (replayedFocus != ReplayFrame::FocusKept)
+        ApplyFocus(replayedFocus == ReplayFrame::FocusGained);
     WindowEvent event;
     while (window->PollEvent(event))
     {
@@ -84,24 +91,13 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
         return 0;
     }
     case WindowEvent::Deactivated:
-        if (hooks.pauseForFocus && hooks.pauseForFocus())
-        {
-            if (gPlay)
-                gPlay->focusPaused = true;
-            if (hooks.deviceSuspect)
-                hooks.deviceSuspect();
-        }
-        return 0;
     case WindowEvent::Activated:
-        if (gPlay && gPlay->focusPaused)
-        {
-            if (hooks.resetDevice)
-                hooks.resetDevice();
-            if (hooks.resumeAfterFocus)
-                hooks.resumeAfterFocus();
-            gPlay->focusPaused = false;
-        }
+    {
+        const bool active = event.type == WindowEvent::Activated;
+        if (!gInput || !gInput->tap || gInput->tap->FocusChanged(active))
+            ApplyFocus(active);
         return 0;
+    }
     case WindowEvent::Restored:
         // Show the mode the game believes in, so the menus and the pointer mapping stay true.
         if (bool full = false; hooks.fullScreen && hooks.fullScreen(full))
@@ -113,6 +109,25 @@ int WindowsSystem::WindowProcedure(const WindowEvent& event)
         return 0;
     default:
         return 0;
+    }
+}
+
+void WindowsSystem::ApplyFocus(bool active)
+{
+    if (!active && hooks.pauseForFocus && hooks.pauseForFocus())
+    {
+        if (gPlay)
+            gPlay->focusPaused = true;
+        if (hooks.deviceSuspect)
+            hooks.deviceSuspect();
+    }
+    else if (active && gPlay && gPlay->focusPaused)
+    {
+        if (hooks.resetDevice)
+            hooks.resetDevice();
+        if (hooks.resumeAfterFocus)
+            hooks.resumeAfterFocus();
+        gPlay->focusPaused = false;
     }
 }
 

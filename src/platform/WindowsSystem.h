@@ -25,6 +25,8 @@ public:
     void Show();
     void SetResolution(int clientWidth, int clientHeight);
     int WindowProcedure(const WindowEvent& event);
+    // Pauses play when the window loses focus and resumes it when focus comes back.
+    void ApplyFocus(bool active);
 
     IWindowBackend* window;
     std::string title;

@@ -1,13 +1,17 @@
 #include "app/GameConfig.h"
 #include "app/GameSetup.h"
+#include "engine/ContentPath.h"
 #include "engine/Engine.h"
+#include "engine/UserFiles.h"
 #include "gameplay/GameLogic.h"
+#include "gameplay/ReplayRecorder.h"
 #include "graphics/Graphics.h"
 #include "levels/GameStateManager.h"
 #include "platform/FramePacer.h"
 #include "platform/WindowsSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputScript.h"
+#include "sim/ReplayCheck.h"
 #include "sim/SimOptions.h"
 #include "sim/SimTrace.h"
 #include "sound/SoundManager.h"
@@ -36,6 +40,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    if (!options.verifyReplay.empty())
+    {
+        std::error_code cwdError;
+        const std::string replay = fs::absolute(options.verifyReplay, cwdError).string();
+        return Frame::ReplayCheck::Run(replay, options.content,
+                                       Frame::ContentPath::ExecutableDirectory(argv[0]),
+                                       options.anyContent);
+    }
+
     Frame::InputScript input;
     if (!options.inputPath.empty() && !input.Load(options.inputPath, error))
     {
@@ -49,6 +62,9 @@ int main(int argc, char** argv)
                                 : fs::absolute(options.tracePath, fsError).string();
     for (Frame::SimOptions::Png& png : options.pngs)
         png.file = fs::absolute(png.file, fsError).string();
+    const std::string recordPath = options.recordPath.empty()
+                                       ? std::string()
+                                       : fs::absolute(options.recordPath, fsError).string();
     if (fs::current_path(options.content, fsError), fsError)
     {
         std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n",
@@ -83,6 +99,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "duskfold-sim: %s\n", error.c_str());
         return 1;
     }
+    Frame::ReplayRecorder recorder;
+    if (!recordPath.empty())
+        recorder.Attach();
     if ((options.backWidth != 800 || options.backHeight != 600) && Frame::gWindows)
         Frame::gWindows->SetResolution(options.backWidth, options.backHeight);
     if (options.state >= 0 && Frame::gStates)
@@ -100,10 +119,24 @@ int main(int argc, char** argv)
                 Frame::gGraphics->RequestCapture(png.file);
         Frame::gEngine->Pass();
         trace.WritePass(int(pass));
+        // The attempt is written as it ends: at the load of what follows the level.
+        if (!recordPath.empty() && !recorder.recording && recorder.last.Passes() > 0)
+            break;
         // Music restarts follow the wall clock, so a run that is listened to keeps game time.
         if (options.audio)
             pacer.Wait();
     }
+    int status = 0;
+    if (!recordPath.empty())
+    {
+        recorder.Finish(-1);
+        recorder.Detach();
+        if (recorder.last.Passes() == 0)
+            status = (std::fprintf(stderr, "duskfold-sim: no level was played to record\n"), 1);
+        else if (!Frame::UserFiles::WriteAtomic(recordPath, recorder.last.Serialize()))
+            status =
+                (std::fprintf(stderr, "duskfold-sim: cannot write '%s'\n", recordPath.c_str()), 1);
+    }
     Frame::GameSetup::Shutdown();
-    return 0;
+    return status;
 }

@@ -20,7 +20,9 @@ bool ToLong(const char* text, long low, long high, long& value)
 const char* SimOptions::Usage()
 {
     return "usage: duskfold-sim --content DIR --passes N [--seed S] [--input FILE] "
-           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio]";
+           "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio] "
+           "[--record FILE]\n"
+           "       duskfold-sim --verify-replay FILE [--content DIR] [--any-content]";
 }
 
 bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -98,6 +100,14 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
         }
         else if (arg == "--audio")
             audio = true;
+        else if (arg == "--verify-replay" || arg == "--record")
+        {
+            if (!next(value))
+                return false;
+            (arg == "--record" ? recordPath : verifyReplay) = value;
+        }
+        else if (arg == "--any-content")
+            anyContent = true;
         else if (arg == "--backbuffer")
         {
             const char* w = nullptr;
@@ -116,6 +126,9 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
             return false;
         }
     }
+    // A replay says how long it runs, and its content is the game's own unless told otherwise.
+    if (!verifyReplay.empty())
+        return true;
     if (content.empty())
         return error = "--content is required", false;
     if (passes < 0)

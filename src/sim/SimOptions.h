@@ -32,6 +32,11 @@ public:
     bool audio = false;
     int backWidth = 800;
     int backHeight = 600;
+    // Replays: one to play headless and check, whether to play it on other content, and a
+    // file to write the first level attempt of this run to.
+    std::string verifyReplay;
+    bool anyContent = false;
+    std::string recordPath;
 };
 
 } // namespace Frame
