@@ -5,8 +5,8 @@
 
 For every effect and track: exists, decodes (WAV read directly, MP3 through
 `lame --decode`), 44.1 kHz 16-bit, length, peak, sox RMS and loudness. Effects
-must sit within 3 dB of each other in loudness once each one's trim (sfx.TRIM,
-for the records the game plays louder) is taken off; a level's two tracks
+must sit at their target loudness once each one's trim (sfx.TRIM) is taken off,
+or up to sfx.MAX_BACKOFF dB under it where the limiter would flatten them; a level's two tracks
 within 1 dB; the music well under the effects, as the game's fixed volumes
 need (see tools/audio/mixmeasure.py for the balance heard in play). --rebuild also regenerates everything into a scratch folder and
 compares it byte for byte with the committed files. Exit status 1 on failure.
@@ -144,8 +144,10 @@ def main(argv):
                          'ok' if not problems else ', '.join(problems)))
 
     sfx = [v for (sub, _), v in louds.items() if sub == 'SFX']
-    if sfx and max(sfx) - min(sfx) > SFX_SPREAD_DB:
-        failures.append(f'effects loudness spread {max(sfx) - min(sfx):.1f} dB > {SFX_SPREAD_DB}')
+    for (sub, name), v in louds.items():
+        if sub == 'SFX' and not (effects.TARGET_LUFS - effects.MAX_BACKOFF - SFX_SPREAD_DB / 2 <= v
+                                 <= effects.TARGET_LUFS + SFX_SPREAD_DB / 2):
+            failures.append(f'SFX/{name}: loudness {v:.1f} LUFS off its target {effects.TARGET_LUFS}')
     music = [v for (sub, _), v in louds.items() if sub == 'Music']
     if music and max(music) > effects.TARGET_LUFS - MUSIC_UNDER_EFFECTS_DB:
         failures.append(f'music at {max(music):.1f} LUFS, less than {MUSIC_UNDER_EFFECTS_DB} dB under the effects')

@@ -25,7 +25,7 @@ import instruments as ins
 from dsp import (n_of, times, fft_filter, hp_gain, lp_gain, bp_gain, shaped_noise,
                  place, soft_limit, integrated, fade)
 
-TARGET_LUFS = -21.5
+TARGET_LUFS = -22.5
 CEILING = 10 ** (-1.5 / 20)
 TAIL = 0.9            # ring-out after `seconds`, inside the restart window
 

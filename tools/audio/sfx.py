@@ -23,6 +23,8 @@ TRIM = {name: -12.0 for name in ('ElecEnergy_ImpactSpark02.wav', 'ElecEnergy_Imp
                                 'EnergyRifle_Impact3.wav', 'HealthStation_Activate.wav')}
 TRIM.update({f'Explo_EnergyFireBall0{i}.wav': -3.0 for i in (1, 3, 4, 5, 6, 7)})
 LOUD = -12.0                  # records trimmed this far or more also peak 12 dB lower
+MAX_SQUASH = 0.3              # most of a sound's samples the limiter may round off
+MAX_BACKOFF = 6               # dB a sound may stay under its target to keep its shape
 
 
 # --- building blocks -------------------------------------------------------
@@ -352,9 +354,8 @@ EFFECTS = {
 }
 
 
-def normalise(x, target=TARGET_LUFS, ceiling=CEILING):
+def limited(x, target, ceiling):
     """Match loudness to the target; round off peaks that would pass the ceiling."""
-    x = x - x.mean()
     for _ in range(12):
         x = x * 10 ** ((target - momentary_max(x)) / 20)
         if np.abs(x).max() <= ceiling:
@@ -362,7 +363,19 @@ def normalise(x, target=TARGET_LUFS, ceiling=CEILING):
         x = soft_limit(x, ceiling)
     if np.abs(x).max() > ceiling:
         x *= ceiling / np.abs(x).max()
-    return fade(x, 0.0005, 0.004)
+    return x
+
+
+def normalise(x, target=TARGET_LUFS, ceiling=CEILING):
+    """Loudness at the target, unless reaching it would flatten the sound: a short zap
+    needs far more gain than a long blast to fill a 400 ms window, and past a point the
+    limiter turns it into a buzz. Then back off a decibel at a time, at most MAX_BACKOFF."""
+    x = x - x.mean()
+    for backoff in range(MAX_BACKOFF + 1):
+        y = limited(x, target - backoff, ceiling)
+        if (np.abs(y) > 0.7 * ceiling).mean() <= MAX_SQUASH:
+            break
+    return fade(y, 0.0005, 0.004)
 
 
 def render(name):
