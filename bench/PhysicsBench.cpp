@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace Frame
 {
@@ -36,12 +37,12 @@ public:
     long reports = 0;
 };
 
-// A level-sized scene: 200 main-list bodies (boxes, circles, a few wormholes, the ship) and
-// 2 000 bullet-list bodies, all on one side; every second bullet sits near a main body.
+// A level-sized scene: main-list bodies (boxes, circles, a few wormholes, the ship) and
+// bullet-list bodies, all on one side; every second bullet sits near a main body.
 class CollisionScene
 {
 public:
-    CollisionScene()
+    explicit CollisionScene(int mainCount = 200, int bulletCount = 2000)
     {
         dir = std::filesystem::temp_directory_path() / "duskfold-bench-physics";
         std::filesystem::create_directories(dir);
@@ -51,7 +52,8 @@ public:
         engine.dt = 0.016f;
         engine.AddSystem(&counter);
         std::srand(1);
-        for (int i = 0; i < 200; ++i)
+        mains.resize(size_t(mainCount));
+        for (int i = 0; i < mainCount; ++i)
         {
             const char* shape = i % 20 == 0 ? "Wormhole" : (i % 2 ? "Box" : "Circle");
             Body* b = Spawn("Main.txt", shape, 16, 12, Coord(380), Coord(290));
@@ -59,14 +61,14 @@ public:
             mains[i] = b;
         }
         logic.player = mains[1];
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < bulletCount; ++i)
         {
             const char* shape = i % 50 == 0 ? "Laser" : (i % 25 == 0 ? "Landmine" : "Bullet");
             Body* b = Spawn("Shot.txt", shape, 3, 40, Coord(380), Coord(290));
             if (i % 2 == 0)
             {
                 // Near a main body: inside its bounding circle, touching or just missing.
-                const Vector2 at = mains[std::rand() % 200]->transform->position;
+                const Vector2 at = mains[size_t(std::rand() % mainCount)]->transform->position;
                 b->transform->position = Vector2(at.x + Coord(14), at.y + Coord(14));
             }
             b->shiftCooldown = float(i % 3) - 1.0f;
@@ -82,9 +84,11 @@ public:
 
     static float Coord(int range) { return float(std::rand() % (2 * range + 1) - range); }
 
-    Body* Spawn(const std::string& file, const std::string& shape, float w, float h, float x,
+    Body* Spawn(const std::string& name, const std::string& shape, float w, float h, float x,
                 float y)
     {
+        // One file per shape: the factory reads each file once.
+        const std::string file = shape + "-" + name;
         std::ofstream(file) << "Transform 0 0 0 1\nBody " << shape << " 0 0 0 0 " << w << " " << h
                             << " 1 0 1 1 1 1 0 1 1 1 1 1 1 1\n";
         Body* b = factory.Create(file)->Get<Body>(ComponentTypeId::Body);
@@ -100,19 +104,24 @@ public:
     GameLogic logic;
     ParticleSystem particles;
     CollisionCounter counter;
-    Body* mains[200] = {};
+    std::vector<Body*> mains;
 };
 
 void BM_CollisionPass(benchmark::State& state)
 {
-    CollisionScene scene;
+    CollisionScene scene(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
         scene.physics.CollisionPass();
     state.counters["reportsPerPass"] = double(scene.counter.reports) / double(state.iterations());
     state.counters["mainBodies"] = scene.physics.mainList.count;
     state.counters["bulletBodies"] = scene.physics.bulletList.count;
 }
-BENCHMARK(BM_CollisionPass)->Unit(benchmark::kMicrosecond);
+// 2 200 bodies, as a busy level; 10 000, far past the heaviest.
+BENCHMARK(BM_CollisionPass)
+    ->ArgNames({"main", "bullets"})
+    ->Args({200, 2000})
+    ->Args({1000, 9000})
+    ->Unit(benchmark::kMicrosecond);
 
 // The recording device without its log: what is left is the particle code itself.
 class CountingDevice : public RecordingDevice

@@ -13,7 +13,6 @@
 #include "platform/WindowsSystem.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace Frame
@@ -159,6 +158,7 @@ void Physics::CollisionPass()
     // the handler made; any other broadcast may reach anything and makes it re-read all.
     columns.Clear();
     columns.Grow(bulletList);
+    columns.Index();
     bool firstMain = true;
     for (Body* p = mainList.first; p; p = p->nextBody, firstMain = false)
     {
@@ -220,23 +220,12 @@ void Physics::CollisionPass()
             sinA = std::sin(pt->rotation + turn);
         };
         load();
-        columns.Mark(0, view);
+        columns.Collect(0, view);
 
-        for (size_t j = 0; j < columns.Size(); ++j)
+        // Only the entries near P (or with a clean-up or fuse to do) are visited, in list order.
+        for (size_t k = 0; k < columns.visit.size(); ++k)
         {
-            // Most entries have nothing to do: skip them eight at a time.
-            while (j + 8 <= columns.Size())
-            {
-                std::uint64_t eight;
-                std::memcpy(&eight, &columns.flag[j], sizeof eight);
-                if (eight)
-                    break;
-                j += 8;
-            }
-            if (j >= columns.Size())
-                break;
-            if (!columns.flag[j])
-                continue;
+            const size_t j = columns.visit[k];
             Body* q = columns.body[j];
             const float qx = columns.x[j], qy = columns.y[j], qw = columns.width[j];
             if (Outside(qx, 800.0f))
@@ -288,8 +277,8 @@ void Physics::CollisionPass()
                 columns.Grow(bulletList);
                 const BulletColumns::MainView before = view;
                 load();
-                // A pair's handler usually leaves P as it was: then only newcomers need flags.
-                columns.Mark(!exploded && SameView(before, view) ? known : j + 1, view);
+                // A pair's handler usually leaves P as it was: then only newcomers are added.
+                columns.Collect(!exploded && SameView(before, view) ? known : j + 1, view);
             }
         }
     }
