@@ -57,17 +57,22 @@ class Level:
     def together(self, t, *spawns, condition='Yes'):
         return self.put(t, *spawns, condition=condition)
 
-    def start(self, human, alien, ship='PlayerShip', banner=True):
+    def start(self, human, alien, ship='PlayerShip', banner=True, human_layers=('near', 'far'),
+              alien_layers=('near', 'far')):
+        """Ship, HUD and both playfields. Three main layers per side serve five levels, so
+        each level takes its own pair and its own overlays: 'near' (debris or mist, the
+        front layer) and 'far' (a veil, the back layer) may each be left out."""
         s = Spawn(ship, PX=0, PY=-200)
         for kind in ('HUD', 'Lives', 'Shield', 'RageMeter', 'WormholeMeter', 'Bombs',
                      'ShieldBubble', 'RageBubble', 'HealthWarning'):
             s.also(kind)
-        s.also('HumanBackground', Sprite=human)
-        s.also('FrontHumanBackground', Sprite='Assets/SpaceBackground_Layer3.png')
-        s.also('BackHumanBackground', Sprite='Assets/SpaceBackground_Layer2.png')
-        s.also('AlienBackground', Sprite=alien)
-        s.also('FrontAlienBackground', Sprite='Assets/AlienBackground_Layer3.png')
-        s.also('BackAlienBackground', Sprite='Assets/AlienBackground_Layer2.png')
+        for side, main, layers, files in (('Human', human, human_layers, 'Assets/SpaceBackground'),
+                                          ('Alien', alien, alien_layers, 'Assets/AlienBackground')):
+            s.also(side + 'Background', Sprite=main)
+            if 'near' in layers:
+                s.also('Front%sBackground' % side, Sprite=files + '_Layer3.png')
+            if 'far' in layers:
+                s.also('Back%sBackground' % side, Sprite=files + '_Layer2.png')
         self.put(0, s)
         if banner:
             self.put(0.5, Spawn('Warning', Time=2, StartLevel=1, EscapeTime=2.5))
@@ -98,7 +103,7 @@ class Level:
 def level1():
     """Outer Picket: teaches shooting, dodging, crossing and pick-ups."""
     L = Level()
-    L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground.png')
+    L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground.png', alien_layers=('far',))
     # Human side: a few slow fighters and rocks to shoot.
     L.wave(4, 'Fighter', [-70, 70], gap=1.2)
     L.wave(10, 'Fighter', [-110, 0, 110], gap=0.7)
@@ -139,7 +144,7 @@ def level2():
     """Cinder Belt: rocks, meteors and mines; drones and corvettes; the alien side's
     scorpions and cannons."""
     L = Level()
-    L.start('Assets/SpaceBackground2.png', 'Assets/AlienBackground2.png')
+    L.start('Assets/SpaceBackground2.png', 'Assets/AlienBackground2.png', human_layers=('far',))
     L.wave(3, 'Asteroid', [-120, -20, 80, 140, -70, 30], gap=0.9)
     L.wave(10, 'Drone', [-140, -140, -140], script='DroneA', gap=0.5)
     L.wave(11, 'Drone', [140, 140, 140], script='DroneB', gap=0.5)
@@ -190,7 +195,7 @@ def level2():
 def level3():
     """The Fold: capital ships; ends with the dreadnought battleship."""
     L = Level()
-    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground.png')
+    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground3.png', alien_layers=('far',))
     L.wave(3, 'Fighter', [-100], script='CircleA')
     L.wave(3.5, 'Fighter', [100], script='CircleB')
     L.wave(5, 'Fighter', [-130, -70], script='CrossCircle', gap=2)
@@ -226,7 +231,8 @@ def level4():
     """Hive Reach: starts on the alien side; goliaths, scorpions and cannons, and the
     human side's beam ships."""
     L = Level()
-    L.start('Assets/SpaceBackground2.png', 'Assets/AlienBackground3.png', ship='MaxShip')
+    L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground2.png', ship='MaxShip', human_layers=('near',),
+            alien_layers=('near',))
     L.wave(3, 'Scarab', [-100, 0, 100, -50, 50], gap=0.5)
     L.together(10, foe('Scorpion', 80, script='ScorpionCW'))
     L.together(12, foe('Scorpion', -80, script='ScorpionCCW'))
@@ -268,7 +274,8 @@ def level4():
 def level5():
     """Dusk Gate: everything at once; the battleship returns, then the dragon."""
     L = Level()
-    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground3.png', ship='MaxShip', banner=False)
+    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground.png', ship='MaxShip', banner=False,
+            human_layers=('near',), alien_layers=('near',))
     L.put(0.5, Spawn('Warning', Time=2, StartLevel=1, EscapeTime=2.5))
     # The ship starts on the alien side; the first wormhole takes it to the human side.
     L.wave(3, 'Scarab', [-90, 90, 0], gap=0.6)
