@@ -6,10 +6,11 @@
 For every effect and track: exists, decodes (WAV read directly, MP3 through
 `lame --decode`), 44.1 kHz 16-bit, length, peak, sox RMS and loudness. Effects
 must sit at their target loudness once each one's trim (sfx.TRIM) is taken off,
-or up to sfx.MAX_BACKOFF dB under it where the limiter would flatten them; a level's two tracks
-within 1 dB; the music well under the effects, as the game's fixed volumes
-need (see tools/audio/mixmeasure.py for the balance heard in play). --rebuild also regenerates everything into a scratch folder and
-compares it byte for byte with the committed files. Exit status 1 on failure.
+or up to sfx.MAX_BACKOFF dB under it where the limiter would flatten them; a
+level's two tracks within 1 dB; the music well under the effects, as the game's
+fixed volumes need (tools/audio/mixmeasure.py measures the balance heard in
+play). --rebuild also regenerates everything into a scratch folder and compares
+it byte for byte with the committed files. Exit status 1 on failure.
 """
 import hashlib
 import subprocess
@@ -150,7 +151,8 @@ def main(argv):
             failures.append(f'SFX/{name}: loudness {v:.1f} LUFS off its target {effects.TARGET_LUFS}')
     music = [v for (sub, _), v in louds.items() if sub == 'Music']
     if music and max(music) > effects.TARGET_LUFS - MUSIC_UNDER_EFFECTS_DB:
-        failures.append(f'music at {max(music):.1f} LUFS, less than {MUSIC_UNDER_EFFECTS_DB} dB under the effects')
+        failures.append(f'music at {max(music):.1f} LUFS, '
+                        f'less than {MUSIC_UNDER_EFFECTS_DB} dB under the effects')
     for lvl in '12345':
         pair = [v for (sub, n), v in louds.items() if sub == 'Music' and n[:2] in (lvl + 'h', lvl + 'a')]
         if len(pair) == 2 and abs(pair[0] - pair[1]) > PAIR_SPREAD_DB:

@@ -231,8 +231,8 @@ def level4():
     """Hive Reach: starts on the alien side; goliaths, scorpions and cannons, and the
     human side's beam ships."""
     L = Level()
-    L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground2.png', ship='MaxShip', human_layers=('near',),
-            alien_layers=('near',))
+    L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground2.png', ship='MaxShip',
+            human_layers=('near',), alien_layers=('near',))
     L.wave(3, 'Scarab', [-100, 0, 100, -50, 50], gap=0.5)
     L.together(10, foe('Scorpion', 80, script='ScorpionCW'))
     L.together(12, foe('Scorpion', -80, script='ScorpionCCW'))
