@@ -10,10 +10,15 @@ jobs=$(nproc)
 
 # A private X server with a window manager, for the tests that open a real window.
 if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null; then
-  export DISPLAY=:$(( 90 + RANDOM % 100 ))
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset >/tmp/duskfold-xvfb.log 2>&1 &
+  # Xvfb picks a display number nobody holds and writes it to the pipe (-displayfd), so
+  # runs side by side never share or fight over one.
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$display_file" >/tmp/duskfold-xvfb.log 2>&1 &
   xvfb_pid=$!
-  trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true' EXIT
+  trap 'kill ${wm_pid:-} $xvfb_pid 2>/dev/null || true; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+  [[ -s "$display_file" ]] || { echo "Xvfb did not start: $(cat /tmp/duskfold-xvfb.log)" >&2; exit 1; }
+  export DISPLAY=:$(head -1 "$display_file")
   for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null
   openbox >/tmp/duskfold-openbox.log 2>&1 &
   wm_pid=$!

@@ -14,6 +14,7 @@
 #include "sim/ReplayCheck.h"
 #include "sim/SimOptions.h"
 #include "sim/SimTrace.h"
+#include "sim/SoakInput.h"
 #include "sound/SoundManager.h"
 
 #include <cstdio>
@@ -111,9 +112,12 @@ int main(int argc, char** argv)
         Frame::gStates->Update(0.0f);
     }
     trace.Attach();
-    for (long pass = 1; pass <= options.passes && Frame::gEngine->running; ++pass)
+    Frame::SoakInput soak(options.seed);
+    for (long pass = 1; pass <= options.passes && (Frame::gEngine->running || options.soak); ++pass)
     {
         input.Apply(int(pass), platform);
+        if (options.soak)
+            soak.Apply(pass, platform);
         for (const Frame::SimOptions::Png& png : options.pngs)
             if (png.pass == pass && Frame::gGraphics)
                 Frame::gGraphics->RequestCapture(png.file);

@@ -21,7 +21,7 @@ const char* SimOptions::Usage()
 {
     return "usage: duskfold-sim --content DIR --passes N [--seed S] [--input FILE] "
            "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio] "
-           "[--record FILE]\n"
+           "[--record FILE] [--soak]\n"
            "       duskfold-sim --verify-replay FILE [--content DIR] [--any-content]";
 }
 
@@ -108,6 +108,8 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
         }
         else if (arg == "--any-content")
             anyContent = true;
+        else if (arg == "--soak")
+            soak = true;
         else if (arg == "--backbuffer")
         {
             const char* w = nullptr;

@@ -37,6 +37,8 @@ public:
     std::string verifyReplay;
     bool anyContent = false;
     std::string recordPath;
+    // Random input every pass and a new game state every few thousand passes (SoakInput).
+    bool soak = false;
 };
 
 } // namespace Frame

@@ -3,12 +3,16 @@
 #include "engine/CollisionMessage.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
+#include "graphics/Graphics.h"
+#include "graphics/RecordingDevice.h"
 #include "levels/GameStateManager.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "sim/TraceSections.h"
+#include "sound/RecordingSoundDevice.h"
+#include "sound/SoundManager.h"
 
 namespace Frame
 {
@@ -34,6 +38,8 @@ void SimTrace::Attach()
 
 void SimTrace::Observe(const Message* message, void* context)
 {
+    if (!static_cast<SimTrace*>(context)->file)
+        return;
     // Serialised at once: the bodies of a collision may be gone by the end of the pass.
     JsonWriter& out = static_cast<SimTrace*>(context)->events;
     out.BeginObject();
@@ -47,6 +53,12 @@ void SimTrace::Observe(const Message* message, void* context)
 
 void SimTrace::WritePass(int pass)
 {
+    if (!file)
+    {
+        // No trace: nothing is built, and the recording devices still forget the pass.
+        ForgetPass();
+        return;
+    }
     events.EndArray();
     line.Clear();
     line.BeginObject();
@@ -93,6 +105,17 @@ void SimTrace::WritePass(int pass)
     }
     events.Clear();
     events.BeginArray();
+    ForgetPass();
+}
+
+void SimTrace::ForgetPass()
+{
+    if (gGraphics)
+        if (auto* recording = dynamic_cast<RecordingDevice*>(gGraphics->device))
+            recording->ClearLog();
+    if (gSound)
+        if (auto* device = dynamic_cast<RecordingSoundDevice*>(gSound->Device()))
+            device->calls.clear();
 }
 
 } // namespace Frame

@@ -21,6 +21,8 @@ public:
 
 private:
     static void Observe(const Message* message, void* self);
+    // Empties what the recording devices logged this pass, so a long run keeps no history.
+    void ForgetPass();
 
     std::FILE* file = nullptr;
     JsonWriter events;

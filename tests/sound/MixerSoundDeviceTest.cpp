@@ -94,11 +94,55 @@ TEST_F(DiskFixture, NativeRatePlaysUnchangedAndVolumesClamp)
         ASSERT_EQ(mixed[i], 0) << "sound after the sample ended";
 }
 
+// Sign changes of the left channel from frame `from` on: a tone keeps its count of them at
+// any playback rate, so this tells "all of the sample came out" without timing.
+long Crossings(const std::vector<int16_t>& stereo, long from)
+{
+    long count = 0;
+    int previous = 0;
+    for (size_t i = size_t(from) * 2; i < stereo.size(); i += 2)
+    {
+        int sign = stereo[i] > 0 ? 1 : stereo[i] < 0 ? -1 : 0;
+        if (sign != 0 && previous != 0 && sign != previous)
+            ++count;
+        if (sign != 0)
+            previous = sign;
+    }
+    return count;
+}
+
+// Waits until the disk driver has written `seconds` of audio past the first sound. The driver
+// writes at the real-time rate only while its thread gets the processor, so on a loaded
+// machine this waits longer instead of cutting the output short.
+void WaitUntilHeard(const std::string& path, double seconds)
+{
+    for (int i = 0; i < 2000; ++i)
+    {
+        std::vector<int16_t> mixed = TestAudio::ReadRaw(path);
+        long first = TestAudio::FirstSoundFrame(mixed);
+        if (first >= 0 && double(mixed.size() / 2 - size_t(first)) / 44100.0 >= seconds)
+            return;
+        Wait(0.01);
+    }
+}
+
+// Where the last non-silent frame is, from `first`.
+long LastSoundFrame(const std::vector<int16_t>& stereo, long first)
+{
+    long last = first;
+    for (size_t i = size_t(first) * 2; i < stereo.size(); ++i)
+        if (stereo[i] != 0)
+            last = long(i / 2);
+    return last;
+}
+
 TEST_F(DiskFixture, OtherRatesChangeSpeedAndPitch)
 {
     if (!TestAudio::HaveTool("sox"))
         GTEST_SKIP() << "sox is not installed";
-    std::string wav = Wav("tone.wav", TestAudio::Tone(0.4, 441.0, 0.5));
+    std::vector<int16_t> tone = TestAudio::Tone(0.4, 441.0, 0.5);
+    std::string wav = Wav("tone.wav", tone);
+    const long toneCrossings = Crossings(tone, 0);
     struct Case
     {
         int hz;
@@ -116,25 +160,23 @@ TEST_F(DiskFixture, OtherRatesChangeSpeedAndPitch)
             device.SetVolume(7, 255);
             device.PlaySound(7, sample);
             device.SetFrequency(7, c.hz);
-            Wait(c.seconds + 0.4);
+            WaitUntilHeard(out, c.seconds + 0.3);
             device.Close();
         }
         std::vector<int16_t> mixed = TestAudio::ReadRaw(out);
         long first = TestAudio::FirstSoundFrame(mixed);
         ASSERT_GE(first, 0) << c.hz;
-        long last = first;
-        for (size_t i = size_t(first) * 2; i < mixed.size(); ++i)
-            if (mixed[i] != 0)
-                last = long(i / 2);
-        // Started at the native rate for a moment at most, then converted.
-        EXPECT_NEAR(double(last - first) / 44100.0, c.seconds, 0.04) << c.hz;
+        long last = LastSoundFrame(mixed, first);
+        // The whole sample, once; it may start at the native rate for a mixing block at most.
+        EXPECT_NEAR(double(Crossings(mixed, first)), double(toneCrossings), toneCrossings * 0.1) << c.hz;
+        EXPECT_NEAR(double(last - first) / 44100.0, c.seconds, 0.06) << c.hz;
         double start = double(first) / 44100.0 + c.seconds * 0.25;
         double pitch = TestAudio::SoxStat(out, start, c.seconds * 0.5, "", "Rough frequency");
         EXPECT_NEAR(pitch, c.pitch, c.pitch * 0.03) << c.hz;
     }
 
-    // A rate change in mid-play goes on from where the sample was: 0.1 s at the native rate,
-    // then the remaining 0.3 s twice as fast.
+    // A rate change in mid-play goes on from where the sample was: a while at the native rate,
+    // then the rest twice as fast, so it ends sooner than 0.4 s and higher.
     std::string out = NextOutput();
     {
         MixerSoundDevice device;
@@ -142,19 +184,22 @@ TEST_F(DiskFixture, OtherRatesChangeSpeedAndPitch)
         SoundSample* sample = device.LoadSample(0, wav);
         device.SetVolume(7, 255);
         device.PlaySound(7, sample);
-        Wait(0.1);
+        WaitUntilHeard(out, 0.1);
         device.SetFrequency(7, 88200);
-        Wait(0.5);
+        WaitUntilHeard(out, 0.6);
         device.Close();
     }
     std::vector<int16_t> mixed = TestAudio::ReadRaw(out);
     long first = TestAudio::FirstSoundFrame(mixed);
     ASSERT_GE(first, 0);
-    long last = first;
-    for (size_t i = size_t(first) * 2; i < mixed.size(); ++i)
-        if (mixed[i] != 0)
-            last = long(i / 2);
-    EXPECT_NEAR(double(last - first) / 44100.0, 0.25, 0.05);
+    long last = LastSoundFrame(mixed, first);
+    EXPECT_NEAR(double(Crossings(mixed, first)), double(toneCrossings), toneCrossings * 0.1);
+    double seconds = double(last - first) / 44100.0;
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_LT(seconds, 0.37);
+    double end = double(last) / 44100.0;
+    EXPECT_NEAR(TestAudio::SoxStat(out, end - 0.06, 0.05, "", "Rough frequency"), 882.0,
+                882.0 * 0.03);
 }
 
 TEST_F(DiskFixture, PausedChannelsHoldTheirPlace)
