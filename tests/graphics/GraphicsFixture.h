@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,7 +25,8 @@
 namespace Frame
 {
 
-// A scratch content folder, entered for the test's lifetime.
+// A scratch content folder, entered for the test's lifetime; named per process, so runs of
+// the suite side by side on one machine do not share it.
 class TempContent
 {
 public:
@@ -31,8 +34,8 @@ public:
     {
         namespace fs = std::filesystem;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("duskfold_gfx_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root = fs::temp_directory_path() / ("duskfold_gfx_" + std::string(info->test_suite_name()) +
+                                            "_" + info->name() + "_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "Assets" / "MENUItems");
         fs::create_directories(root / "Shaders");
