@@ -276,7 +276,7 @@ void GameLogic::DamagePlayer(float amount)
         glow->color[3] = 0.5f;
     }
     GameEvent::Send(EventCode::PlayerHit);
-    ship->health -= amount;
+    ship->health -= invincible ? 0.0f : amount;
     if (gInput && gInput->gamepad && gInput->gamepad->IsConnected())
     {
         gInput->gamepad->Vibrate(65535, 65535);

@@ -43,6 +43,9 @@ public:
 
     float respawnTimer = -1.0f;
     float bombCooldown = 0.0f;
+    // The ship is hit but loses no health: for recording levels a bot cannot survive. Replays
+    // keep it among their settings.
+    bool invincible = false;
     float shiftEffectTimer = -1.0f;
     Vector2 shiftEffectPos;
     Vector2 shiftEffectStep;

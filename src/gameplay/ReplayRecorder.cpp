@@ -112,6 +112,7 @@ void ReplayRecorder::Begin(int level)
     current.seed = FreshSeed();
     current.recordedAt = int64_t(std::time(nullptr));
     current.carry = ReplayStart::Capture();
+    current.settings = ReplayStart::Settings();
     current.before = lastRead;
     current.before.focus = ReplayFrame::FocusKept;
     gPlayRandom.Seed(current.seed);

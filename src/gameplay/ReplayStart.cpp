@@ -41,6 +41,14 @@ ReplayCarry ReplayStart::Capture()
     return carry;
 }
 
+std::vector<std::pair<std::string, std::string>> ReplayStart::Settings()
+{
+    std::vector<std::pair<std::string, std::string>> settings;
+    if (gLogic && gLogic->invincible)
+        settings.emplace_back("invincible", "1");
+    return settings;
+}
+
 void ReplayStart::Apply(const Replay& replay)
 {
     const ReplayCarry& carry = replay.carry;
@@ -54,7 +62,13 @@ void ReplayStart::Apply(const Replay& replay)
     if (gPlay)
         gPlay->focusPaused = carry.focusPaused;
     if (gLogic)
+    {
         gLogic->bombCooldown = carry.bombCooldown;
+        gLogic->invincible = false;
+        for (const auto& [key, value] : replay.settings)
+            if (key == "invincible")
+                gLogic->invincible = value == "1";
+    }
     if (gInput)
     {
         InputSnapshot::Restore(replay.before, *gInput);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Frame
 {
 
@@ -12,6 +16,8 @@ class ReplayStart
 {
 public:
     static ReplayCarry Capture();
+    // The settings that change play, as key and value; none at their defaults.
+    static std::vector<std::pair<std::string, std::string>> Settings();
     // Puts the replay's starting state in place and seeds play; the level itself still has to
     // be loaded.
     static void Apply(const Replay& replay);

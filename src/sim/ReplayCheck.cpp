@@ -1,11 +1,12 @@
 #include "sim/ReplayCheck.h"
 
+#include "app/GameSetup.h"
 #include "engine/ContentHash.h"
 #include "engine/ContentPath.h"
 #include "engine/Engine.h"
-#include "app/GameSetup.h"
 #include "engine/StableHash.h"
 #include "engine/UserFiles.h"
+#include "gameplay/GameLogic.h"
 #include "gameplay/ReplayPlayer.h"
 #include "gameplay/ReplayRecorder.h"
 #include "levels/GameStateManager.h"
@@ -130,8 +131,13 @@ int ReplayCheck::Run(const std::string& replayPath, const std::string& content,
             result = Diverged;
         }
         else
-            std::printf("%s: matched all %d state hashes over %u passes (%s of level %d)\n", name,
-                        player.matched, total, PlayTime(total).c_str(), replay->level);
+        {
+            static const char* const endings[] = {"left", "cleared", "died"};
+            std::printf("%s: matched all %d state hashes over %u passes (%s of level %d, %s%s)\n",
+                        name, player.matched, total, PlayTime(total).c_str(), replay->level,
+                        endings[replay->outcome],
+                        gLogic && gLogic->invincible ? ", invincible" : "");
+        }
         player.Stop();
     }
     GameSetup::Shutdown();

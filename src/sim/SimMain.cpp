@@ -100,6 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "duskfold-sim: %s\n", error.c_str());
         return 1;
     }
+    if (Frame::gLogic)
+        Frame::gLogic->invincible = options.invincible;
     Frame::ReplayRecorder recorder;
     if (!recordPath.empty())
         recorder.Attach();

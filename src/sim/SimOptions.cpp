@@ -21,7 +21,7 @@ const char* SimOptions::Usage()
 {
     return "usage: duskfold-sim --content DIR --passes N [--seed S] [--input FILE] "
            "[--trace FILE] [--state N] [--png PASS:FILE]... [--backbuffer W H] [--audio] "
-           "[--record FILE] [--soak]\n"
+           "[--record FILE] [--invincible] [--soak]\n"
            "       duskfold-sim --verify-replay FILE [--content DIR] [--any-content]";
 }
 
@@ -110,6 +110,8 @@ bool SimOptions::Parse(int argc, const char* const* argv, std::string& error)
             anyContent = true;
         else if (arg == "--soak")
             soak = true;
+        else if (arg == "--invincible")
+            invincible = true;
         else if (arg == "--backbuffer")
         {
             const char* w = nullptr;

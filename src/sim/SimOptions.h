@@ -36,6 +36,8 @@ public:
     // file to write the first level attempt of this run to.
     std::string verifyReplay;
     bool anyContent = false;
+    // The ship loses no health (recording levels a bot cannot survive).
+    bool invincible = false;
     std::string recordPath;
     // Random input every pass and a new game state every few thousand passes (SoakInput).
     bool soak = false;
