@@ -1,8 +1,7 @@
 #include "sound/RecordingSoundDevice.h"
 
+#include "sound/SoundFileKind.h"
 #include "sound/SoundSample.h"
-
-#include <fstream>
 
 namespace Frame
 {
@@ -12,26 +11,6 @@ struct RecordingSoundDevice::Slot
     std::unique_ptr<SoundSample> sample;
     std::string file;
 };
-
-namespace
-{
-
-// Accepts what the real device could decode: a RIFF/WAVE file or an MP3 stream (ID3 tag or a
-// frame sync), so missing and corrupt files fail here just as they do on the mixer.
-bool LooksDecodable(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    unsigned char head[12] = {};
-    if (!file.read(reinterpret_cast<char*>(head), sizeof head))
-        return false;
-    bool wave = head[0] == 'R' && head[1] == 'I' && head[2] == 'F' && head[3] == 'F' &&
-                head[8] == 'W' && head[9] == 'A' && head[10] == 'V' && head[11] == 'E';
-    bool id3 = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
-    bool frameSync = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
-    return wave || id3 || frameSync;
-}
-
-} // namespace
 
 RecordingSoundDevice::RecordingSoundDevice() = default;
 RecordingSoundDevice::~RecordingSoundDevice() = default;
@@ -78,7 +57,9 @@ SoundSample* RecordingSoundDevice::LoadSample(int index, const std::string& path
         slots.resize(index + 1);
     if (slots[index])
         FreeSample(slots[index]->sample.get());
-    bool ok = open && LooksDecodable(path);
+    // Accepts what the real device could decode, so missing and corrupt files fail here just
+    // as they do on the mixer.
+    bool ok = open && SoundFileKind::Of(path) != SoundFileKind::Unknown;
     Log(LoadCall, -1, ok ? index : -1, index, ok, path);
     if (!ok)
         return nullptr;

@@ -292,6 +292,22 @@ TEST(MixerSoundDevice, DecodesEveryContentFileAndRefusesBadOnes)
         EXPECT_NE(sound.alarm.sample, nullptr);
         EXPECT_NE(sound.menuExtra.sample, nullptr);
 
+        // Music decodes when it first plays; every shipped track must.
+        std::vector<MusicTrack*> tracks = {&sound.menuTrack, &sound.spareTrack,
+                                           &sound.victoryTrack};
+        for (int level = 0; level < 5; ++level)
+        {
+            tracks.push_back(&sound.humanTracks[level]);
+            tracks.push_back(&sound.alienTracks[level]);
+        }
+        for (MusicTrack* track : tracks)
+        {
+            const size_t before = device->DecodedBytes();
+            device->PlaySound(0, track->sample);
+            EXPECT_GT(device->DecodedBytes(), before) << "track in slot " << track->sample->index;
+            device->StopSound(0);
+        }
+
         fs::path bad = fs::temp_directory_path() / ("duskfold-bad-" + std::to_string(::getpid()));
         std::ofstream(bad) << "RIFF, but nothing after it";
         EXPECT_EQ(device->LoadSample(50, bad.string()), nullptr);
@@ -299,6 +315,49 @@ TEST(MixerSoundDevice, DecodesEveryContentFileAndRefusesBadOnes)
         fs::remove(bad);
     }
     fs::current_path(previous);
+}
+
+TEST(MixerSoundDevice, MusicIsDecodedWhenPlayedAndDroppedWhenNoChannelHoldsIt)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string music = std::string(DUSKFOLD_SOURCE_DIR) + "/content/Music/";
+    MixerSoundDevice device;
+    ASSERT_TRUE(device.Init(44100, 32));
+    SoundSample* first = device.LoadSample(40, music + "1a - Rock And A Hard Place.mp3");
+    SoundSample* second = device.LoadSample(41, music + "1h - Nose for Trouble.mp3");
+    SoundSample* effect =
+        device.LoadSample(0, std::string(DUSKFOLD_SOURCE_DIR) + "/content/SFX/Menu_Zoom01.wav");
+    ASSERT_TRUE(first && second && effect);
+    const size_t effects = device.DecodedBytes();
+    EXPECT_GT(effects, 0u) << "effects are decoded at once";
+
+    device.PlaySound(0, first);
+    const size_t one = device.DecodedBytes() - effects;
+    EXPECT_GT(one, 1000000u) << "about 30 s of 16-bit stereo";
+    device.PlaySound(1, first);
+    device.PlaySound(0, first); // a restart keeps it
+    EXPECT_EQ(device.DecodedBytes(), effects + one);
+    device.PlaySound(0, second);
+    EXPECT_GT(device.DecodedBytes(), effects + one) << "channel 1 still plays the first";
+    device.StopSound(1);
+    const size_t two = device.DecodedBytes() - effects;
+    EXPECT_NE(two, one);
+    device.PlaySound(0, effect);
+    EXPECT_EQ(device.DecodedBytes(), effects);
+    device.PlaySound(0, first);
+    EXPECT_EQ(device.DecodedBytes(), effects + one) << "decoded again when it comes back";
+
+    // A file that only looks like MP3 loads, stays silent and is told once when it is played.
+    fs::path bad =
+        fs::temp_directory_path() / ("duskfold-bad-" + std::to_string(::getpid()) + ".mp3");
+    std::ofstream(bad, std::ios::binary) << "ID3 and nothing that decodes";
+    SoundSample* broken = device.LoadSample(42, bad.string());
+    ASSERT_NE(broken, nullptr);
+    device.PlaySound(0, broken);
+    EXPECT_EQ(device.DecodedBytes(), effects);
+    device.PlaySound(0, broken);
+    fs::remove(bad);
+    device.Close();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "sound/mixer/MixerSoundDevice.h"
 
+#include "engine/ContentFaults.h"
+#include "sound/SoundFileKind.h"
 #include "sound/SoundSample.h"
 #include "sound/mixer/SoundLibraryErrors.h"
 
@@ -20,9 +22,42 @@ class MixerSample : public SoundSample
 {
 public:
     MixerSample(int slot, Mix_Chunk* loaded) : SoundSample(slot), chunk(loaded) {}
-    ~MixerSample() override { Mix_FreeChunk(chunk); }
+    // Compressed music: decoded when it first plays, dropped when no channel holds it.
+    MixerSample(int slot, std::string file)
+        : SoundSample(slot), chunk(nullptr), path(std::move(file))
+    {
+    }
+    ~MixerSample() override
+    {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    }
+
+    bool OnDemand() const { return !path.empty(); }
+    // The decoded chunk, decoding it now if needed; null when it cannot be decoded.
+    Mix_Chunk* Decoded()
+    {
+        if (!chunk && OnDemand() && !failed)
+        {
+            chunk = Mix_LoadWAV(path.c_str());
+            failed = !chunk;
+            if (failed)
+                ContentFaults::Report(path, "cannot decode the sound");
+        }
+        return chunk;
+    }
+    void Drop()
+    {
+        if (!OnDemand() || !chunk)
+            return;
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        atRate.clear();
+    }
 
     Mix_Chunk* chunk;
+    std::string path;
+    bool failed = false;
     // The chunk converted for playback at other rates, made on first use.
     std::map<int, std::vector<Uint8>> atRate;
 };
@@ -55,6 +90,17 @@ struct MixerSoundDevice::State
     int outChannels = 2;
     std::vector<ChannelState> channels;
     std::vector<std::unique_ptr<MixerSample>> slots;
+
+    // Frees a decoded-on-demand sample that no channel holds any more.
+    void DropIfUnused(MixerSample* sample)
+    {
+        if (!sample || !sample->OnDemand())
+            return;
+        for (const ChannelState& channel : channels)
+            if (channel.sample == sample)
+                return;
+        sample->Drop();
+    }
 
     ChannelState* At(int channel)
     {
@@ -106,6 +152,15 @@ bool MixerSoundDevice::IsOpen() const
     return state->open;
 }
 
+size_t MixerSoundDevice::DecodedBytes() const
+{
+    size_t bytes = 0;
+    for (const std::unique_ptr<MixerSample>& sample : state->slots)
+        if (sample && sample->chunk)
+            bytes += sample->chunk->alen;
+    return bytes;
+}
+
 bool MixerSoundDevice::Init(int mixRate, int channelCount)
 {
     if (state->open)
@@ -148,12 +203,18 @@ SoundSample* MixerSoundDevice::LoadSample(int index, const std::string& path)
         return nullptr;
     if (index < int(state->slots.size()) && state->slots[index])
         FreeSample(state->slots[index].get());
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk)
+    // Music is compressed and long: decoding every track at start costs seconds of CPU and
+    // tens of megabytes, so only its header is checked now.
+    std::unique_ptr<MixerSample> sample;
+    if (SoundFileKind::Of(path) == SoundFileKind::Mp3)
+        sample = std::make_unique<MixerSample>(index, path);
+    else if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str()))
+        sample = std::make_unique<MixerSample>(index, chunk);
+    else
         return nullptr;
     if (index >= int(state->slots.size()))
         state->slots.resize(size_t(index) + 1);
-    state->slots[index] = std::make_unique<MixerSample>(index, chunk);
+    state->slots[index] = std::move(sample);
     return state->slots[index].get();
 }
 
@@ -169,7 +230,22 @@ void MixerSoundDevice::PlaySound(int channel, SoundSample* sample)
     if (!target || !sample)
         return;
     auto* mixerSample = static_cast<MixerSample*>(sample);
-    Mix_PlayChannel(channel, mixerSample->chunk, 0);
+    MixerSample* previous = target->sample;
+    if (previous != mixerSample)
+    {
+        // The old track goes before the new one is decoded, so two never overlap in memory.
+        Mix_HaltChannel(channel);
+        target->sample = nullptr;
+        state->DropIfUnused(previous);
+    }
+    Mix_Chunk* chunk = mixerSample->Decoded();
+    if (!chunk)
+    {
+        Mix_HaltChannel(channel);
+        target->sample = nullptr;
+        return;
+    }
+    Mix_PlayChannel(channel, chunk, 0);
     target->sample = mixerSample;
     target->hz = state->rate;
     target->startFrame = 0.0;
@@ -183,7 +259,9 @@ void MixerSoundDevice::StopSound(int channel)
     if (!target)
         return;
     Mix_HaltChannel(channel);
+    MixerSample* previous = target->sample;
     target->sample = nullptr;
+    state->DropIfUnused(previous);
 }
 
 void MixerSoundDevice::SetVolume(int channel, int volume)
@@ -206,7 +284,7 @@ void MixerSoundDevice::SetFrequency(int channel, int hz)
     if (hz == target->hz)
         return;
     MixerSample* sample = target->sample;
-    if (!sample || !Mix_Playing(channel))
+    if (!sample || !sample->chunk || !Mix_Playing(channel))
     {
         target->hz = hz;
         return;

@@ -2,6 +2,7 @@
 
 #include "sound/ISoundDevice.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Frame
@@ -27,6 +28,8 @@ public:
     void Close() override;
 
     bool IsOpen() const;
+    // Bytes of decoded sound held now, every slot together.
+    size_t DecodedBytes() const;
 
 private:
     struct State;
