@@ -443,6 +443,8 @@ void Graphics::ChangeResolution(int backWidth, int backHeight)
         return;
     device->Clear(opaqueWhite, 1.0f, 0);
     ResetDevice();
+    if (screenText->font)
+        CreateTextFont();
 }
 
 void Graphics::WindowResized(int pixelWidth, int pixelHeight)
@@ -583,7 +585,9 @@ void Graphics::CreateTextFont()
     if (!device)
         return;
     screenText->ReleaseFont();
-    screenText->font = device->CreateFont(20, 700, "Calibri");
+    // 20 pixels on the 600 rows of the world, so text keeps its place beside the images.
+    const int size = height > 0 ? int(20.0f * float(height) / 600.0f + 0.5f) : 20;
+    screenText->font = device->CreateFont(size, 700, "Calibri");
 }
 
 // ---- loading screen ----

@@ -2,6 +2,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/UserFiles.h"
+#include "menus/MenuSprite.h"
 #include "menus/MenuText.h"
 
 #include <filesystem>
@@ -14,11 +15,18 @@ namespace Frame
 namespace
 {
 
-// Rows in world units: names from nameX, scores from scoreX, one row every rowStep.
+// Without a panel, rows in world units: names from nameX, scores from scoreX, one row every
+// rowStep.
 constexpr float nameX = -134.0f;
 constexpr float scoreX = 240.0f;
 constexpr float firstRowY = 50.0f;
 constexpr float rowStep = 25.0f;
+// On the panel image (HSBackGround.png), as shares of its size from its centre: where the name
+// column starts, where the score column ends, the first row and the row pitch.
+constexpr float panelNameX = -0.197f;
+constexpr float panelScoreRight = 0.289f;
+constexpr float panelFirstRow = 0.223f;
+constexpr float panelRowStep = 0.06f;
 
 std::string CleanName(const std::string& name)
 {
@@ -118,8 +126,20 @@ bool HighScoreTable::Save(const std::string& path) const
     return UserFiles::WriteAtomic(path, Text());
 }
 
-void HighScoreTable::Draw() const
+void HighScoreTable::Draw(const MenuSprite* panel) const
 {
+    if (panel && *panel)
+    {
+        const float w = panel->Width(), h = panel->Height();
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const float y = panel->Y() + h * (panelFirstRow - panelRowStep * float(i));
+            MenuText::Left(names[i], panel->X() + w * panelNameX, y);
+            if (i < scores.size())
+                MenuText::Right(std::to_string(scores[i]), panel->X() + w * panelScoreRight, y);
+        }
+        return;
+    }
     for (size_t i = 0; i < names.size(); ++i)
         MenuText::Left(names[i], nameX, firstRowY - rowStep * float(i));
     for (size_t j = 0; j < scores.size(); ++j)

@@ -6,6 +6,8 @@
 namespace Frame
 {
 
+class MenuSprite;
+
 // The table of best pilots: "name score" pairs, best first. The shipped HighScores.txt is read
 // until the player's own copy exists in the data folder; only that copy is ever written.
 class HighScoreTable
@@ -30,8 +32,9 @@ public:
     std::string Text() const;
     // Written atomically to path; false when it cannot be.
     bool Save(const std::string& path) const;
-    // Names and scores as screen text for the next frame, in place at any back-buffer size.
-    void Draw() const;
+    // Names and scores as screen text for the next frame, in place at any back-buffer size: on
+    // the rows of the panel image when there is one, else at fixed places.
+    void Draw(const MenuSprite* panel = nullptr) const;
 
     std::vector<std::string> names;
     std::vector<int> scores;

@@ -327,8 +327,9 @@ void MainMenu::ClearMenu()
 void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget,
                          float dt)
 {
+    // The table sits on the entry's panel image when it has one.
     for (const HighScoreTable& table : entry.highScores)
-        table.Draw();
+        table.Draw(entry.scrollViews.empty() ? nullptr : &entry.scrollViews.front().sprite);
 
     bool clicked = MenuInput::Released(0) && MenuInput::MouseOver(entry.sprite);
     bool chosen = MenuInput::PadPressed(PAD_A) && nav;

@@ -3,6 +3,7 @@
 #include "graphics/Sprite.h"
 #include "menus/MenuInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Frame
@@ -13,6 +14,13 @@ namespace
 
 constexpr int stickDeadZone = 3924;
 constexpr float dragThreshold = 0.2f;
+// Texture rows a wheel notch moves.
+constexpr float wheelStep = 40.0f;
+// Scrolling by itself starts after this long alone, at this many rows a second, and rests this
+// long at the bottom before starting over.
+constexpr float autoDelay = 1.5f;
+constexpr float autoSpeed = 30.0f;
+constexpr float bottomRest = 2.5f;
 
 } // namespace
 
@@ -33,15 +41,43 @@ void ScrollView::Step(float dt)
     float movement = MenuInput::MouseMovementY();
     int stick = MenuInput::StickY();
     bool over = MenuInput::MouseOver(sprite);
+    bool manual = true;
     if ((MenuInput::Held(0) && over) || stick < -stickDeadZone)
         speed = (movement > dragThreshold || movement < -dragThreshold) ? movement / 2.0f : 2.0f;
     else if ((MenuInput::Held(1) && over) || stick > stickDeadZone)
         speed = std::fabs(movement) > dragThreshold ? movement / 2.0f : -2.0f;
     else
+    {
         speed = speed * dt;
-    int shift = int(speed);
-    sprite->scrollStart += float(shift);
-    sprite->scrollEnd += float(shift);
+        manual = false;
+    }
+    float shift = float(int(speed));
+    // The wheel turned away from the player goes back towards the top.
+    if (int notches = MenuInput::Wheel(); notches != 0)
+    {
+        shift -= wheelStep * float(notches);
+        manual = true;
+    }
+
+    // The window shows half the texture: its top row runs from 0 to half the height.
+    const float bottom = sprite->size.y / 2.0f;
+    float top = sprite->scrollEnd;
+    idle = manual ? 0.0f : idle + dt;
+    if (manual)
+        top += shift;
+    else if (idle > autoDelay)
+    {
+        if (top < bottom)
+            top += autoSpeed * dt;
+        else if ((atBottom += dt) > bottomRest)
+        {
+            top = 0.0f;
+            atBottom = 0.0f;
+        }
+    }
+    top = std::clamp(top, 0.0f, bottom);
+    sprite->scrollEnd = top;
+    sprite->scrollStart = top + bottom;
 }
 
 } // namespace Frame

@@ -76,5 +76,36 @@ TEST_F(ScrollViewTest, HoldingScrollsAtAFixedRateAndDraggingFollowsTheCursor)
     EXPECT_FLOAT_EQ(still.sprite->scrollStart, 0.0f);
 }
 
+TEST_F(ScrollViewTest, LeftAloneItScrollsByItselfAndTheWheelMovesItWithinTheTexture)
+{
+    // Still for the first second and a half, then down at a steady pace.
+    for (int i = 0; i < 90; ++i)
+        gEngine->Pass();
+    EXPECT_FLOAT_EQ(End(), 0.0f);
+    for (int i = 0; i < 60; ++i)
+        gEngine->Pass();
+    EXPECT_GT(End(), 10.0f);
+    EXPECT_FLOAT_EQ(Start() - End(), 200.0f) << "the window keeps its height";
+    // Never past the texture's last row; after a rest there it starts over at the top.
+    for (int i = 0; i < 1000 && End() < 200.0f; ++i)
+        gEngine->Pass();
+    EXPECT_FLOAT_EQ(End(), 200.0f);
+    for (int i = 0; i < 200; ++i)
+        gEngine->Pass();
+    EXPECT_LT(End(), 100.0f);
+
+    // A notch towards the player scrolls on, one away goes back; both stop the drift.
+    const float before = End();
+    platform.wheel = -1;
+    gEngine->Pass();
+    EXPECT_FLOAT_EQ(End(), before + 40.0f);
+    platform.wheel = 3;
+    gEngine->Pass();
+    EXPECT_FLOAT_EQ(End(), 0.0f) << "held at the top";
+    for (int i = 0; i < 60; ++i)
+        gEngine->Pass();
+    EXPECT_FLOAT_EQ(End(), 0.0f);
+}
+
 } // namespace
 } // namespace Frame
