@@ -1,6 +1,7 @@
 #include "engine/UserFiles.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -43,6 +44,27 @@ bool WriteAll(int fd, const std::string& bytes)
         done += size_t(wrote);
     }
     return true;
+}
+
+// Temporary files of the target left by a game that was killed mid-save: their writer is gone.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+         it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
+            digits.size() > 9)
+            continue;
+        const pid_t writer = pid_t(std::stol(digits));
+        if (writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH)
+            fs::remove(it->path(), error);
+    }
 }
 
 } // namespace
@@ -88,6 +110,7 @@ bool UserFiles::WriteAtomic(const std::string& path, const std::string& bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    RemoveStaleTemporaries(target);
     return true;
 }
 

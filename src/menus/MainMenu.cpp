@@ -154,6 +154,7 @@ void MainMenu::StepNameEntry()
         if (!table.Save(HighScoreTable::UserPath()))
             std::fprintf(stderr, "duskfold: cannot save the high scores to '%s'\n",
                          HighScoreTable::UserPath().c_str());
+        showScores = true;
     }
     mode = FirstMenu;
 }
@@ -262,6 +263,15 @@ void MainMenu::EnterMode(int newMode)
     case FirstMenu:
         LoadMenu("FirstMenu.txt");
         SetPaused(false);
+        // After a name went in, the table it went into is the first thing shown.
+        for (size_t i = 0; showScores && i < entries.size(); ++i)
+            if (!entries[i].highScores.empty())
+            {
+                entries[0].Activate(false);
+                entries[i].Activate(true);
+                current = target = int(i);
+            }
+        showScores = false;
         break;
     case EnterName:
         SetPaused(false);
@@ -439,11 +449,11 @@ void MainMenu::ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntr
             panel[index - 1].focused = true;
             button.focused = false;
         }
+        // B (or Escape) hands the keys back to the list the panel belongs to.
         if (MenuInput::PadPressed(PAD_B))
         {
             button.focused = false;
-            if (owner)
-                owner->childFocus = true;
+            navEnabled = true;
         }
     }
 

@@ -59,6 +59,8 @@ public:
     bool menuBusy = false;
     Career career;
     NameEntry nameEntry;
+    // The next main menu opens on the high scores.
+    bool showScores = false;
 
 private:
     void EnterMode(int newMode);

@@ -327,14 +327,8 @@ TEST_F(ContentMenusTest, ACampaignBanksItsScoreAndANameEntersTheTable)
     EXPECT_EQ(saved.scores[0], total);
     EXPECT_EQ(saved.names[1], "Vesna") << "the shipped table's rows follow";
 
-    // The High Scores entry now shows the player's own table.
-    int scores = -1;
-    for (size_t i = 0; i < menu.entries.size(); ++i)
-        if (!menu.entries[i].highScores.empty())
-            scores = int(i);
-    ASSERT_GE(scores, 0);
-    PadTo(scores);
-    gEngine->Pass();
+    // The main menu opens on the High Scores entry, showing the player's own table.
+    ASSERT_FALSE(menu.entries[size_t(menu.current)].highScores.empty());
     EXPECT_TRUE(HasText("ACE"));
     EXPECT_TRUE(HasText(std::to_string(total)));
 }
@@ -363,6 +357,40 @@ TEST_F(ContentMenusTest, LevelSelectRunsArePracticeAndStayOutOfTheTable)
     Passes(2);
     EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
     EXPECT_FALSE(fs::exists(home / "data" / "duskfold" / "HighScores.txt"));
+}
+
+TEST_F(ContentMenusTest, ThePadPicksANameLetterByLetter)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    menu.nameEntry.Start(123456);
+    menu.mode = MainMenu::EnterName;
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::EnterName);
+    // Right adds an A, up and down change the last letter (wrapping), left takes one back.
+    for (uint16_t pad : {PAD_DPAD_RIGHT, PAD_DPAD_UP, PAD_DPAD_UP, PAD_DPAD_RIGHT, PAD_DPAD_DOWN,
+                         PAD_DPAD_RIGHT, PAD_DPAD_LEFT})
+        Pad(pad);
+    EXPECT_EQ(menu.nameEntry.name, "C9");
+    Pad(PAD_A);
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+    HighScoreTable saved;
+    ASSERT_TRUE(saved.Load((home / "data" / "duskfold" / "HighScores.txt").string()));
+    EXPECT_EQ(saved.names[0], "C9");
+    EXPECT_EQ(saved.scores[0], 123456);
+
+    // B skips: nothing more is written.
+    menu.nameEntry.Start(999999);
+    menu.mode = MainMenu::EnterName;
+    Passes(2);
+    Pad(PAD_DPAD_RIGHT);
+    Pad(PAD_B);
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+    HighScoreTable again;
+    again.Load((home / "data" / "duskfold" / "HighScores.txt").string());
+    EXPECT_EQ(again.scores[0], 123456);
 }
 
 } // namespace

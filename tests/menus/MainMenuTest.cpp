@@ -244,9 +244,7 @@ TEST_F(MainMenuTest, FocusButtonsHandsThePadToTheEntrysPanel)
     EXPECT_TRUE(entry.buttons[0].focused);
     Pad(PAD_B);
     EXPECT_FALSE(entry.buttons[0].focused);
-    EXPECT_TRUE(entry.childFocus);
-    Pad(PAD_DPAD_LEFT);
-    EXPECT_TRUE(menu.navEnabled);
+    EXPECT_TRUE(menu.navEnabled) << "B hands the pad back to the list";
 
     Pad(PAD_A);
     Pad(PAD_DPAD_DOWN);

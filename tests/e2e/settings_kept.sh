@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The player's settings survive a restart: in the real game, the keyboard alone turns the
+# effects up, picks a 1024 x 768 window and applies it; after a restart the window is that
+# size and the file holds the choices. A damaged file starts on the defaults with one message,
+# and a home where nothing can be written still plays, saying once that it cannot save.
+set -uo pipefail
+game=$1
+[[ -n "${DISPLAY:-}" ]] || { echo "no X server: skipped"; exit 77; }
+command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+export SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+log=$work/game.log
+pid=
+cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; cat "$log" >&2; exit 1; }
+
+start() {
+  "$game" >"$log" 2>&1 &
+  pid=$!
+  wid=$(timeout 5 xdotool search --sync --name '^Duskfold$' | head -n1) || fail "no window"
+  sleep 6 # textures load behind the loading screen (slowest in the sanitizer build)
+  xdotool windowactivate --sync "$wid" 2>/dev/null || true
+  # The pointer out of the way: a moving pointer would take the selection.
+  xdotool mousemove 0 0
+}
+press() { xdotool keydown "$1"; sleep 0.12; xdotool keyup "$1"; sleep 0.3; }
+to_menu() { press space; sleep 1.5; press space; sleep 2.5; }
+quit() {
+  # Exit is the last main-menu entry.
+  for _ in 1 2 3 4 5 6; do press Down; done
+  press Return
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Exit did not end the game"
+  wait "$pid"; pid=
+}
+size() { eval "$(xdotool getwindowgeometry --shell "$wid")"; echo "${WIDTH}x${HEIGHT}"; }
+setting() { grep "^$1 " "$XDG_CONFIG_HOME/duskfold/settings.txt" | cut -d' ' -f2; }
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+read -r sw sh < <(xdotool getdisplaygeometry)
+
+# 1. Change the effects volume and the display, then quit.
+start
+[[ $(size) == "${sw}x${sh}" ]] || fail "the first start is not full screen: $(size)"
+to_menu
+press Down; press Down; press Return; sleep 2.5     # Options
+press Down; press Right; press Up                   # effects one step up, back to Resolution
+press Right                                         # 1024 x 768
+press Return; press Return                          # to the panel; full screen off
+press Down; press Return; sleep 1.5                 # Apply
+[[ $(size) == "1024x768" ]] || fail "Apply did not give a 1024 x 768 window: $(size)"
+press Escape; press Escape; sleep 2.5               # out of the panel, out of the options
+quit
+[[ -f $XDG_CONFIG_HOME/duskfold/settings.txt ]] || fail "no settings file written"
+[[ $(setting volume.effects) == 38 && $(setting display.fullscreen) == 0 &&
+   $(setting display.width) == 1024 && $(setting display.height) == 768 ]] ||
+  fail "settings not saved: $(cat "$XDG_CONFIG_HOME/duskfold/settings.txt")"
+ls "$XDG_CONFIG_HOME/duskfold" | grep -q tmp && fail "a temporary file was left behind"
+
+# 2. A restart comes back as the player left it.
+start
+[[ $(size) == "1024x768" ]] || fail "the window did not come back at 1024 x 768: $(size)"
+to_menu
+quit
+[[ $(setting volume.effects) == 38 ]] || fail "the restart lost the volume"
+
+# 3. A damaged file: the defaults (full screen) and one message.
+printf 'display.fullscreen maybe\ndisplay.width 99999\n\x01\x02garbage\n' > "$XDG_CONFIG_HOME/duskfold/settings.txt"
+start
+[[ $(size) == "${sw}x${sh}" ]] || fail "a damaged file did not give the default full screen: $(size)"
+[[ $(grep -c "settings file" "$log") -eq 1 ]] || fail "expected one message about the settings file"
+to_menu
+quit
+
+# 4. Nothing can be written where the settings belong: the game plays and says so once.
+touch "$work/plainfile"
+export XDG_CONFIG_HOME=$work/plainfile/config
+start
+to_menu
+press Down; press Down; press Return; sleep 2.5
+press Down; press Right; press Escape; sleep 2.5
+kill -0 "$pid" 2>/dev/null || fail "the game stopped when it could not save"
+quit
+[[ $(grep -c "cannot save the settings" "$log") -eq 1 ]] || fail "expected one message about saving"
+
+# 5. No home at all: the defaults, and play.
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+HOME= start
+[[ $(size) == "${sw}x${sh}" ]] || fail "without a home the game did not start full screen: $(size)"
+to_menu
+quit
+echo "settings kept ok"
