@@ -1,6 +1,7 @@
 // The physics pass in the real levels, headless on the shipped content with a fixed seed, fire
 // held and the ship weaving: every pass timed on its own, reported as the median, p99 and worst.
 
+#include "app/GameConfig.h"
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameState.h"
@@ -54,10 +55,12 @@ void BM_LevelPhysics(benchmark::State& state)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(DUSKFOLD_BENCH_SOURCE_DIR) / "content");
-    GameLogic::useFixedSeed = true;
-    GameLogic::fixedSeed = 1;
     HeadlessPlatform platform;
-    GameSetup::Start(&platform, &platform);
+    GameConfig config;
+    config.seeded = true;
+    config.seed = 1;
+    std::string error;
+    GameSetup::Start(&platform, &platform, config, error);
     auto at = std::find(gEngine->systems.begin(), gEngine->systems.end(), gPhysics);
     TimedSystem timed(gPhysics);
     if (at != gEngine->systems.end())
@@ -76,7 +79,6 @@ void BM_LevelPhysics(benchmark::State& state)
     if (at != gEngine->systems.end())
         *at = gPhysics;
     GameSetup::Shutdown();
-    GameLogic::useFixedSeed = false;
     std::filesystem::current_path(previous);
 
     std::vector<double>& t = timed.micros;

@@ -2,6 +2,7 @@
 // Build with -DDUSKFOLD_LUA=PUC for the PUC Lua figure; the label names the runtime.
 
 #include "engine/Engine.h"
+#include "app/GameConfig.h"
 #include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
@@ -56,8 +57,10 @@ void BM_ScriptingPass(benchmark::State& state)
     fs::current_path(dir);
 
     Frame::HeadlessPlatform platform;
-    Frame::GameLogic::useFixedSeed = true;
-    Frame::GameSetup::Start(&platform, &platform);
+    Frame::GameConfig config;
+    config.seeded = true;
+    std::string error;
+    Frame::GameSetup::Start(&platform, &platform, config, error);
     for (int i = 0; i < enemies; ++i)
     {
         Frame::GameObject* enemy = Frame::gFactory->Create("Fighter.txt");
@@ -90,7 +93,6 @@ void BM_ScriptingPass(benchmark::State& state)
     Frame::gFactory->DestroyAll();
     Frame::gFactory->Update(0.0f);
     Frame::GameSetup::Shutdown();
-    Frame::GameLogic::useFixedSeed = false;
     fs::current_path(previous);
     fs::remove_all(dir);
 }

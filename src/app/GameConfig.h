@@ -19,6 +19,11 @@ struct GameConfig
     // The player's settings file, read at start and written when the options change; empty
     // for the tools and tests, which run on the defaults and keep nothing.
     std::string settingsFile;
+    // A fixed seed for play's random generator, so that runs repeat; else the clock seeds it.
+    bool seeded = false;
+    unsigned seed = 0;
+    // Where the loading screen's last frame is saved as PNG; empty: nowhere.
+    std::string loadingCapturePath;
 };
 
 } // namespace Frame

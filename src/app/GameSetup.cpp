@@ -80,6 +80,7 @@ bool GameSetup::Start(IWindowBackend* windowBackend, IInputBackend* inputBackend
     }
     Graphics* graphics = new Graphics();
     graphics->AttachWindow(windowBackend, BackWidth, BackHeight);
+    graphics->loadingCapturePath = config.loadingCapturePath;
     graphics->device = MakeDrawDevice(windowBackend, config, error);
     if (!graphics->device)
     {
@@ -100,7 +101,10 @@ bool GameSetup::Start(IWindowBackend* windowBackend, IInputBackend* inputBackend
     engine->AddSystem(new Physics());
     engine->AddSystem(new SoundManager(MakeSoundDevice(windowBackend, config)));
     engine->AddSystem(input);
-    engine->AddSystem(new GameLogic());
+    GameLogic* logic = new GameLogic();
+    logic->seeded = config.seeded;
+    logic->seed = config.seed;
+    engine->AddSystem(logic);
     engine->AddSystem(new MainMenu());
     engine->AddSystem(new ParticleSystem());
 

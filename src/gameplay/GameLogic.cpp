@@ -38,8 +38,6 @@ namespace Frame
 {
 
 GameLogic* gLogic = nullptr;
-bool GameLogic::useFixedSeed = false;
-unsigned GameLogic::fixedSeed = 0;
 
 namespace
 {
@@ -123,7 +121,7 @@ void GameLogic::SendMessage(Message* message)
 
 void GameLogic::Initialize()
 {
-    gPlayRandom.Seed(useFixedSeed ? fixedSeed : static_cast<uint32_t>(std::time(nullptr)));
+    gPlayRandom.Seed(seeded ? seed : static_cast<uint32_t>(std::time(nullptr)));
     parkedPlayer = nullptr;
     pauseMenu = nullptr;
     bossCount = 0;

@@ -37,9 +37,10 @@ public:
     // Called by every Body as it is deleted, so no ship pointer outlives its object.
     void BodyGone(Body* body);
 
-    // Tools replace the clock seed so that runs repeat.
-    static bool useFixedSeed;
-    static unsigned fixedSeed;
+    // Set from the configuration before Initialize: a fixed seed makes runs repeat; without
+    // one, play is seeded from the clock.
+    bool seeded = false;
+    unsigned seed = 0;
 
     float respawnTimer = -1.0f;
     float bombCooldown = 0.0f;

@@ -28,8 +28,8 @@ bool IsLevel(int state)
 uint32_t FreshSeed()
 {
     // Outside play: the attempt's seed is recorded, so any source will do.
-    if (GameLogic::useFixedSeed)
-        return GameLogic::fixedSeed;
+    if (gLogic && gLogic->seeded)
+        return gLogic->seed;
     std::random_device device;
     return device();
 }

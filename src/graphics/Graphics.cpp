@@ -34,7 +34,6 @@ namespace Frame
 {
 
 Graphics* gGraphics = nullptr;
-std::string Graphics::loadingCapturePath;
 
 namespace
 {

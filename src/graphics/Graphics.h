@@ -85,7 +85,7 @@ public:
     // The simulator saves the frame of a chosen pass; empty means no capture.
     void RequestCapture(const std::string& pngFile) { capturePath = pngFile; }
     // Where the loading screen's frames are saved (the last one shows every pill); empty: none.
-    static std::string loadingCapturePath;
+    std::string loadingCapturePath;
 
     IWindowBackend* window = nullptr;
     int width = 800;

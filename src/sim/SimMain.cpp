@@ -80,18 +80,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (options.hasSeed)
-    {
-        Frame::GameLogic::useFixedSeed = true;
-        Frame::GameLogic::fixedSeed = options.seed;
-    }
     Frame::GameConfig config;
+    config.seeded = options.hasSeed;
+    config.seed = options.seed;
     // Screenshots need real pixels: the OpenGL device on SDL's offscreen driver. Pass 0 is the
     // loading screen, saved with all its pills.
     config.offscreenGl = !options.pngs.empty();
     for (const Frame::SimOptions::Png& png : options.pngs)
         if (png.pass == 0)
-            Frame::Graphics::loadingCapturePath = png.file;
+            config.loadingCapturePath = png.file;
     config.mixerWhenHeadless = options.audio;
     Frame::FramePacer pacer(62.5);
     Frame::HeadlessPlatform platform;

@@ -18,7 +18,6 @@ namespace Frame
 {
 
 SoundManager* gSound = nullptr;
-SoundManager::ClockFunction SoundManager::clock = &SoundManager::WallClock;
 
 namespace
 {

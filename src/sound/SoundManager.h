@@ -52,9 +52,9 @@ public:
 
     ISoundDevice* Device() const { return device.get(); }
 
-    // Wall-clock seconds for the music restarts; tests put a fake clock here.
+    // Wall-clock seconds for the music restarts; tests put a fake clock here before Initialize.
     using ClockFunction = long long (*)();
-    static ClockFunction clock;
+    ClockFunction clock = &SoundManager::WallClock;
     static long long WallClock();
 
     // Effect records, in load order.

@@ -4,6 +4,7 @@
 
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
+#include "app/GameConfig.h"
 #include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/GameObjectFactory.h"
@@ -63,9 +64,11 @@ class Game
 public:
     bool Start(unsigned seed = 1)
     {
-        GameLogic::useFixedSeed = true;
-        GameLogic::fixedSeed = seed;
-        started = GameSetup::Start(&platform, &platform);
+        GameConfig config;
+        config.seeded = true;
+        config.seed = seed;
+        std::string error;
+        started = GameSetup::Start(&platform, &platform, config, error);
         // A fixture folder lacks most of the game's files; tests look only at later faults.
         ContentFaults::Clear();
         return started;
@@ -77,7 +80,6 @@ public:
         gFactory->DestroyAll();
         gFactory->Update(0.0f);
         GameSetup::Shutdown();
-        GameLogic::useFixedSeed = false;
     }
     // Deletes what was destroyed, as the factory's turn in a pass does.
     void Flush() { gFactory->Update(0.0f); }

@@ -60,16 +60,15 @@ struct SoundFixture : ::testing::Test
         previous = fs::current_path();
         fs::current_path(ContentDir());
         fakeNow = 1000;
-        SoundManager::clock = &FakeClock;
         device = new KeptLogDevice(&finalLog);
         sound = new SoundManager(device);
+        sound->clock = &FakeClock;
         sound->Initialize();
         device->calls.clear();
     }
     void TearDown() override
     {
         delete sound;
-        SoundManager::clock = &SoundManager::WallClock;
         fs::current_path(previous);
     }
 
