@@ -11,7 +11,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
-             python3 luajit lua5.1
+             python3 luajit lua5.1 clang-14 libclang-rt-14-dev
              dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db)
 fi
 

@@ -43,3 +43,5 @@ run_suite build-test-puc -DDUSKFOLD_LUA=PUC -DDUSKFOLD_BENCHMARKS=OFF
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-test-asan -DDUSKFOLD_SANITIZE=ON -DDUSKFOLD_BENCHMARKS=OFF
+echo "== fuzz smoke (30 s per target)"
+bash tools/fuzz.sh --smoke

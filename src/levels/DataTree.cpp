@@ -1,6 +1,7 @@
 #include "levels/DataTree.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace Frame
 {
@@ -10,7 +11,16 @@ bool DataTree::ParseFile(const std::string& path)
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file.is_open())
         return false;
-    Parse(file);
+    // read() turns a failing read (a folder, say) into a short count; the parser's own
+    // character reads would throw instead.
+    std::string bytes;
+    char chunk[4096];
+    while ((file.read(chunk, sizeof chunk) || file.gcount() > 0) && bytes.size() <= maxBytes)
+        bytes.append(chunk, size_t(file.gcount()));
+    if (bytes.size() > maxBytes)
+        return false;
+    std::istringstream text(bytes);
+    Parse(text);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -25,6 +26,12 @@ private:
         std::string bytes;
     };
     std::unordered_map<std::string, Entry> files;
+    // Past this many names (content naming ever new files, say) a file is read into the
+    // overflow ring instead: memory stays bounded, and a reading in progress (turrets nest
+    // at most GameObjectFactory::maxTurretDepth deep) keeps its bytes.
+    static constexpr size_t maxFiles = 4096;
+    static constexpr size_t overflowSlots = 16;
+    std::deque<Entry> overflow;
 };
 
 } // namespace Frame

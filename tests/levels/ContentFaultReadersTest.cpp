@@ -27,6 +27,8 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     content.Write("Bad.xml", "<?xml version=\"1.0\"?>\n");
     content.Write("Level2.txt", "Script Bad.xml\n");
     content.Write("Level3.txt", "Script Gone.xml\n");
+    content.Write("Folder.txt", "Script Sub\n"); // a folder named as a timeline once threw
+    content.Write("Sub/x.txt", "x\n");
     content.Write("Anim.txt", "5 1 2\n");
     content.Write("Scores.txt", "Ann lots\n");
     content.Write("Menu.txt", "1 Entries.txt\n");
@@ -40,6 +42,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     gFactory->Create("Self.txt");
     gFactory->Create("Level2.txt");
     gFactory->Create("Level3.txt");
+    gFactory->Create("Folder.txt");
     gFactory->Create("Empty.txt");
     AnimationLibrary& animations = *gAnimations;
     animations.LoadAnimation("Anim.txt");
@@ -63,6 +66,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
         {"Self.txt", "turrets nest deeper than 8 levels; 'Self.txt' is left out"},
         {"Bad.xml", "the timeline file holds no level"},
         {"Gone.xml", "cannot open the timeline file"},
+        {"Sub", "the timeline file holds no level"},
         {"Anim.txt", "the animation file holds fewer frames than it says"},
         {"NoAnim.txt", "cannot open the animation file"},
         {"Scores.txt", "'Ann' has no score after it"},
