@@ -4,7 +4,8 @@
 #
 #   tools/fuzz.sh --smoke                 CI: 30 s per target, two at a time (about 2.5 min)
 #   tools/fuzz.sh --seconds 3600          the long run: an hour per target
-#   tools/fuzz.sh --runs 10000000 menu    ten million inputs for chosen targets
+#   tools/fuzz.sh --runs 10000000 menu    ten million inputs for chosen targets (with
+#                                         --seconds too, whichever comes first)
 #
 # Targets: archetype timeline menu animation highscores effect inputscript settings replay.
 # Corpora grow in build-fuzz/corpus/TARGET and are kept between runs; findings (crash-*,
@@ -13,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-seconds=600
+seconds=
 runs=0
 jobs=1
 targets=()
@@ -21,13 +22,15 @@ while (( $# )); do
   case $1 in
     --smoke) seconds=30; jobs=2 ;;
     --seconds) seconds=$2; shift ;;
-    --runs) runs=$2; seconds=0; shift ;;
+    --runs) runs=$2; shift ;;
     --jobs) jobs=$2; shift ;;
     -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
 done
+# Ten minutes a target unless told otherwise; --runs alone runs until that many inputs.
+[[ -n "$seconds" ]] || { (( runs > 0 )) && seconds=0 || seconds=600; }
 (( ${#targets[@]} )) || targets=(archetype timeline menu animation highscores effect inputscript settings replay)
 
 cc=$(command -v clang || command -v clang-14 || true)
@@ -61,8 +64,9 @@ cp fuzz/seeds/settings.txt "$seeds/settings/"
 run_one() {
   local t=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 log=$build/logs/$1.log
   mkdir -p "$corpus" "$findings" "$build/logs"
-  local limit=(-max_total_time="$seconds")
-  (( runs > 0 )) && limit=(-runs="$runs")
+  local limit=()
+  (( seconds > 0 )) && limit+=(-max_total_time="$seconds")
+  (( runs > 0 )) && limit+=(-runs="$runs")
   local status=0
   ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \

@@ -27,8 +27,8 @@ private:
     };
     std::unordered_map<std::string, Entry> files;
     // Past this many names (content naming ever new files, say) a file is read into the
-    // overflow ring instead: memory stays bounded, and a reading in progress (turrets nest
-    // at most GameObjectFactory::maxTurretDepth deep) keeps its bytes.
+    // overflow ring instead: memory stays bounded, and a reading in progress (archetypes nest
+    // at most GameObjectFactory::maxNesting deep) keeps its bytes.
     static constexpr size_t maxFiles = 4096;
     static constexpr size_t overflowSlots = 16;
     std::deque<Entry> overflow;

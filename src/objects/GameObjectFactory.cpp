@@ -78,17 +78,7 @@ GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
             std::string turretFile;
             if (!(file >> turretFile))
                 break;
-            // An archetype that names itself (or a ring of them) would nest without end.
-            if (turretDepth >= maxTurretDepth)
-            {
-                ContentFaults::Report(fileName, "turrets nest deeper than " +
-                                                    std::to_string(maxTurretDepth) + " levels; '" +
-                                                    turretFile + "' is left out");
-                continue;
-            }
-            ++turretDepth;
             GameObject* turret = Create(turretFile);
-            --turretDepth;
             ComponentRegistry::TurretLinker linker = ComponentRegistry::GetTurretLinker();
             if (turret && linker)
                 linker(object, turret);
@@ -122,7 +112,18 @@ GameObject* GameObjectFactory::CreateFromFile(const std::string& fileName)
 
 GameObject* GameObjectFactory::Create(const std::string& fileName)
 {
+    // Archetypes make others while they are read (turrets, pause buttons); one that names
+    // itself, or a ring of them, would nest without end.
+    if (nesting >= maxNesting)
+    {
+        ContentFaults::Report(fileName, "archetypes name each other more than " +
+                                            std::to_string(maxNesting) +
+                                            " deep; this one is left out");
+        return nullptr;
+    }
+    ++nesting;
     GameObject* object = CreateFromFile(fileName);
+    --nesting;
     if (!object)
         return nullptr;
     object->name = fileName;

@@ -39,11 +39,11 @@ public:
     ObjectList liveObjects{Live};
     ObjectList pendingObjects{Pending};
     int nextId = 0;
-    // How deep turrets may nest inside turrets.
-    static constexpr int maxTurretDepth = 8;
+    // How deep archetypes made while another is read (turrets, pause buttons) may nest.
+    static constexpr int maxNesting = 8;
 
 private:
-    int turretDepth = 0;
+    int nesting = 0;
 };
 
 extern GameObjectFactory* gFactory;

@@ -63,7 +63,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
         {"Missing.txt", "cannot open the archetype file"},
         {"Junk.txt", "'NotAComponent' is not a component name"},
         {"Cut.txt", "cannot read the values of 'Transform'"},
-        {"Self.txt", "turrets nest deeper than 8 levels; 'Self.txt' is left out"},
+        {"Self.txt", "archetypes name each other more than 8 deep; this one is left out"},
         {"Bad.xml", "the timeline file holds no level"},
         {"Gone.xml", "cannot open the timeline file"},
         {"Sub", "the timeline file holds no level"},
