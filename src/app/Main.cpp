@@ -5,26 +5,38 @@
 #include "engine/SettingsKeeper.h"
 #include "gameplay/ReplayRecorder.h"
 #include "gameplay/ReplayStore.h"
+#include "gameplay/ReplayTheatre.h"
+#include "platform/Replay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace
 {
 const char* const usage =
-    "usage: duskfold [--help] [--version]\n"
+    "usage: duskfold [--help] [--version] [--replay FILE]\n"
     "Duskfold, a space shoot-'em-up on two playfields at once.\n"
     "The game reads its content from content/ beside the program or from %s.\n";
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::string replayPath;
     for (int i = 1; i < argc; ++i)
     {
+        if (!std::strcmp(argv[i], "--replay"))
+        {
+            if (i + 1 >= argc)
+                return std::fprintf(stderr, "duskfold: --replay needs a file\n"), 2;
+            std::error_code cwd;
+            replayPath = std::filesystem::absolute(argv[++i], cwd).string();
+            continue;
+        }
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
             return std::printf(usage, Frame::ContentPath::installedFolder), 0;
         if (!std::strcmp(argv[i], "--version"))
@@ -37,6 +49,21 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "duskfold: cannot find the content folder beside the program\n");
         return 1;
+    }
+
+    // A replay is checked before any window opens, so a refusal is a plain message.
+    std::optional<Frame::Replay> replay;
+    if (!replayPath.empty())
+    {
+        std::string why;
+        replay = Frame::ReplayStore::Open(replayPath, why);
+        if (replay)
+            why = Frame::ReplayStore::Refusal(*replay);
+        if (!why.empty())
+        {
+            std::fprintf(stderr, "duskfold: %s: refused, %s\n", replayPath.c_str(), why.c_str());
+            return 1;
+        }
     }
 
     Frame::SdlWindow window;
@@ -54,6 +81,9 @@ int main(int argc, char** argv)
     Frame::ReplayRecorder recorder;
     recorder.folder = Frame::ReplayStore::Folder();
     recorder.Attach();
+    Frame::ReplayTheatre theatre(&window, recorder.folder);
+    if (replay)
+        theatre.Watch(*replay, true);
     Frame::gEngine->GameLoop();
     recorder.Finish(-1);
     recorder.Detach();

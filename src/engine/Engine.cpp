@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/IPassGate.h"
 #include "engine/ISystem.h"
 #include "engine/Message.h"
 
@@ -8,7 +9,10 @@ namespace Frame
 
 Engine* gEngine = nullptr;
 
-Engine::Engine() : running(true) { gEngine = this; }
+Engine::Engine() : running(true)
+{
+    gEngine = this;
+}
 
 Engine::~Engine()
 {
@@ -16,7 +20,10 @@ Engine::~Engine()
         gEngine = nullptr;
 }
 
-void Engine::AddSystem(ISystem* system) { systems.push_back(system); }
+void Engine::AddSystem(ISystem* system)
+{
+    systems.push_back(system);
+}
 
 void Engine::InitializeSystems()
 {
@@ -35,7 +42,8 @@ void Engine::Pass()
 void Engine::GameLoop()
 {
     while (running)
-        Pass();
+        if (!passGate || passGate->BeforePass())
+            Pass();
 }
 
 void Engine::Broadcast(Message* message)

@@ -5,6 +5,7 @@
 namespace Frame
 {
 
+class IPassGate;
 class ISystem;
 class Message;
 
@@ -25,6 +26,10 @@ public:
     float dt;
     bool running;
     std::vector<ISystem*> systems;
+
+    // Asked before each pass of GameLoop whether to run it (a replay viewer holds play while
+    // paused); null runs every pass.
+    IPassGate* passGate = nullptr;
 
     // Lets tools watch every broadcast (the simulation trace); never set by the game.
     void (*broadcastObserver)(const Message* message, void* context) = nullptr;

@@ -1,6 +1,9 @@
 #include "gameplay/ReplayStore.h"
 
+#include "engine/ContentHash.h"
+#include "engine/StableHash.h"
 #include "engine/UserFiles.h"
+#include "gameplay/ReplayRecorder.h"
 #include "platform/Replay.h"
 
 #include <algorithm>
@@ -77,6 +80,33 @@ std::vector<fs::path> Latest(const std::string& folder)
     return files;
 }
 } // namespace
+
+std::optional<Replay> ReplayStore::Open(const std::string& path, std::string& why)
+{
+    std::string bytes;
+    if (!UserFiles::Read(path, bytes, Replay::MaxFileBytes + 1))
+    {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Replay> replay = Replay::Parse(bytes, &error);
+    if (!replay)
+        why = error;
+    return replay;
+}
+
+std::string ReplayStore::Refusal(const Replay& replay)
+{
+    if (replay.gameVersion != ReplayRecorder::GameVersion())
+        return "recorded by Duskfold " + replay.gameVersion + " and this is " +
+               ReplayRecorder::GameVersion();
+    const uint64_t here = ContentHash::Current();
+    if (replay.contentHash != here)
+        return "recorded with other content (content " + StableHash::Hex(replay.contentHash) +
+               ", this folder " + StableHash::Hex(here) + ")";
+    return std::string();
+}
 
 std::string ReplayStore::Folder()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     static bool Save(const std::string& folder, const Replay& replay);
     // The readable replays in the folder, newest first, each level's best among them.
     static std::vector<Entry> List(const std::string& folder);
+    // Reads and checks a replay file; nothing, with the reason, when it cannot be read or is
+    // not a whole replay.
+    static std::optional<Replay> Open(const std::string& path, std::string& why);
+    // Why this game must not play the replay (another version or other content, against the
+    // content folder in use); empty when it may.
+    static std::string Refusal(const Replay& replay);
     // Whether a beats b as a level's best: a clear beats any other ending, then the score.
     static bool Better(const Entry& a, const Entry& b);
 };

@@ -526,6 +526,9 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
         RequestState(GameState::MainMenu);
         mode = Options;
         break;
+    case MenuEntry::ToReplays:
+        mode = Replays;
+        break;
     default:
         break;
     }

@@ -29,6 +29,8 @@ public:
         Pause = 6,
         // A finished run made the table: the player types a name.
         EnterName = 7,
+        // The saved replays are listed (by the replay theatre, over the bare menu background).
+        Replays = 8,
     };
 
     MainMenu() = default;

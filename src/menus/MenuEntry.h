@@ -26,6 +26,8 @@ public:
         Restart = 8,
         Resume = 9,
         ToOptions = 10,
+        // The list of saved replays.
+        ToReplays = 11,
     };
 
     // Shows or hides what the entry holds (not its own image).

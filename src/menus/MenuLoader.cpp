@@ -24,6 +24,8 @@ constexpr float topX = -266.0f;
 constexpr float midX = 0.0f;
 constexpr float botX = -600.0f;
 constexpr float listTop = 171.42857f;
+// From the first entry down to the last one's centre, above the bottom edge.
+constexpr float firstMenuRoom = 436.0f;
 constexpr const char* fillArchetype = "VolumeFill.txt";
 constexpr float arrowOffset = 30.0f;
 
@@ -170,7 +172,12 @@ std::vector<MenuEntry> MenuLoader::LoadEntryList(const std::string& fileName, in
         ReadInt(in, action);
         entry.action = action;
 
-        float y = listTop - 600.0f * float(i) / (firstMenu ? 7.0f : 8.0f);
+        // The main menu's entries share the room under the title, a seventh of the screen
+        // apart while they fit.
+        const float step =
+            firstMenu ? std::min(600.0f / 7.0f, firstMenuRoom / float(std::max(count - 1, 1)))
+                      : 600.0f / 8.0f;
+        float y = listTop - step * float(i);
         entry.sprite.SetPosition(x, y);
         if (firstMenu && entry.sprite)
         {

@@ -12,7 +12,17 @@ FramePacer::FramePacer(double framesPerSecond, NowFunction nowFunction, SleepFun
 {
 }
 
-void FramePacer::SleepUntil(Clock::time_point until) { std::this_thread::sleep_until(until); }
+void FramePacer::SetRate(double framesPerSecond)
+{
+    period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
+    started = false;
+}
+
+void FramePacer::SleepUntil(Clock::time_point until)
+{
+    std::this_thread::sleep_until(until);
+}
 
 void FramePacer::Wait()
 {

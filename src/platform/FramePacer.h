@@ -16,6 +16,8 @@ public:
     explicit FramePacer(double framesPerSecond, NowFunction now = &Clock::now,
                         SleepFunction sleep = &SleepUntil);
     void Wait();
+    // Changes the pace from the next frame on.
+    void SetRate(double framesPerSecond);
 
     static void SleepUntil(Clock::time_point until);
 

@@ -28,6 +28,8 @@ public:
     virtual void ShowCursor(bool visible, void* cursor) = 0;
     // Called after each present so passes never outrun the fixed step.
     virtual void WaitForFrame() = 0;
+    // Frames a second that WaitForFrame holds to (replays watched faster than play).
+    virtual void SetFrameRate(double framesPerSecond) = 0;
     virtual void* NativeHandle() const = 0;
     virtual bool IsHeadless() const = 0;
     // Why the last Create failed, for the start-up message; empty when the backend cannot say.

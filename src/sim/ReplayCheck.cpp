@@ -9,6 +9,7 @@
 #include "gameplay/GameLogic.h"
 #include "gameplay/ReplayPlayer.h"
 #include "gameplay/ReplayRecorder.h"
+#include "gameplay/ReplayStore.h"
 #include "levels/GameStateManager.h"
 #include "platform/Replay.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -40,26 +41,13 @@ int ReplayCheck::Run(const std::string& replayPath, const std::string& content,
                      const std::string& programDirectory, bool anyContent)
 {
     const char* name = replayPath.c_str();
-    std::string bytes;
-    if (!UserFiles::Read(replayPath, bytes, Replay::MaxFileBytes + 1))
-    {
-        std::fprintf(stderr, "duskfold-sim: %s: cannot be read\n", name);
-        return Unreadable;
-    }
-    std::string error;
-    std::optional<Replay> replay = Replay::Parse(bytes, &error);
+    std::string why;
+    std::optional<Replay> replay = ReplayStore::Open(replayPath, why);
     if (!replay)
     {
-        std::fprintf(stderr, "duskfold-sim: %s: refused, %s\n", name, error.c_str());
+        std::fprintf(stderr, "duskfold-sim: %s: refused, %s\n", name, why.c_str());
         return Unreadable;
     }
-    if (replay->gameVersion != ReplayRecorder::GameVersion())
-    {
-        std::fprintf(stderr, "duskfold-sim: %s: refused, recorded by Duskfold %s and this is %s\n",
-                     name, replay->gameVersion.c_str(), ReplayRecorder::GameVersion());
-        return Refused;
-    }
-
     const std::string folder = content.empty() ? ContentPath::Find(programDirectory) : content;
     std::error_code fsError;
     if (folder.empty() || (fs::current_path(folder, fsError), fsError))
@@ -67,14 +55,12 @@ int ReplayCheck::Run(const std::string& replayPath, const std::string& content,
         std::fprintf(stderr, "duskfold-sim: cannot enter content folder '%s'\n", folder.c_str());
         return Unreadable;
     }
-    const uint64_t here = ContentHash::Current();
-    if (replay->contentHash != here && !anyContent)
+    why = ReplayStore::Refusal(*replay);
+    const bool otherVersion = replay->gameVersion != ReplayRecorder::GameVersion();
+    if (!why.empty() && (otherVersion || !anyContent))
     {
-        std::fprintf(stderr,
-                     "duskfold-sim: %s: refused, recorded with other content (content %s, this "
-                     "folder %s); --any-content plays it anyway\n",
-                     name, StableHash::Hex(replay->contentHash).c_str(),
-                     StableHash::Hex(here).c_str());
+        std::fprintf(stderr, "duskfold-sim: %s: refused, %s%s\n", name, why.c_str(),
+                     otherVersion ? "" : "; --any-content plays it anyway");
         return Refused;
     }
 

@@ -71,6 +71,6 @@ for f in half flipped noise empty missing; do
     status=$?
     set -e
     [ $status -eq 2 ] || fail "$f gave status $status"
-    grep -Eq "refused|cannot be read" <<< "$err" || fail "$f said: $err"
+    grep -Eq "refused" <<< "$err" || fail "$f said: $err"
 done
 echo "ok"

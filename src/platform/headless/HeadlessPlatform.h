@@ -27,6 +27,7 @@ public:
     void* LoadCursorFile(const std::string& path) override;
     void ShowCursor(bool visible, void* cursor) override;
     void WaitForFrame() override {}
+    void SetFrameRate(double) override {}
     void* NativeHandle() const override { return nullptr; }
     bool IsHeadless() const override { return true; }
     bool GetDesktopSize(int& width, int& height) const override

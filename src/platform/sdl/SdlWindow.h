@@ -29,6 +29,7 @@ public:
     void* LoadCursorFile(const std::string& path) override;
     void ShowCursor(bool visible, void* cursor) override;
     void WaitForFrame() override;
+    void SetFrameRate(double framesPerSecond) override { pacer.SetRate(framesPerSecond); }
     void* NativeHandle() const override { return window; }
     bool IsHeadless() const override { return false; }
     bool GetDesktopSize(int& width, int& height) const override;

@@ -1,0 +1,254 @@
+#include "gameplay/ReplayTheatre.h"
+
+#include "engine/Engine.h"
+#include "engine/UserFiles.h"
+#include "gameplay/GameLogic.h"
+#include "gameplay/ReplayPlayer.h"
+#include "levels/GameStateManager.h"
+#include "menus/MainMenu.h"
+#include "menus/MenuText.h"
+#include "platform/IInputBackend.h"
+#include "platform/IWindowBackend.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
+#include "platform/Replay.h"
+#include "platform/WindowEvent.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+namespace Frame
+{
+
+namespace
+{
+constexpr double PlayRate = 62.5;
+constexpr int VisibleRows = 10;
+constexpr float RowTop = 150.0f;
+constexpr float RowStep = 34.0f;
+constexpr float RowLeft = -330.0f;
+constexpr float RowRight = 330.0f;
+
+const char* Ending(int outcome)
+{
+    static const char* const names[] = {"LEFT", "CLEARED", "DIED"};
+    return outcome >= 0 && outcome <= 2 ? names[outcome] : "";
+}
+
+std::string Clock(uint32_t passes)
+{
+    const unsigned seconds = unsigned(passes / PlayRate);
+    char text[16];
+    std::snprintf(text, sizeof text, "%u:%02u", seconds / 60, seconds % 60);
+    return text;
+}
+
+// One list row in columns: level, date, ending, length, score.
+void DrawRow(const ReplayStore::Entry& e, float y, bool chosen)
+{
+    char date[32] = "";
+    const std::time_t when = std::time_t(e.recordedAt);
+    std::tm parts{};
+    if (localtime_r(&when, &parts))
+        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &parts);
+    char score[32];
+    std::snprintf(score, sizeof score, "%.0f", e.score);
+    MenuText::Left(std::string(chosen ? "> " : "") + "LEVEL " + std::to_string(e.level),
+                   RowLeft - (chosen ? 18.0f : 0.0f), y);
+    MenuText::Left(date, RowLeft + 110.0f, y);
+    MenuText::Left(Ending(e.outcome), RowLeft + 330.0f, y);
+    MenuText::Right(Clock(e.passes), RowLeft + 510.0f, y);
+    MenuText::Right(score, RowRight - 70.0f, y);
+    if (e.best)
+        MenuText::Left("BEST", RowRight - 55.0f, y);
+}
+} // namespace
+
+ReplayTheatre::ReplayTheatre(IWindowBackend* windowBackend, const std::string& replayFolder)
+    : window(windowBackend), folder(replayFolder)
+{
+    if (gEngine)
+        gEngine->passGate = this;
+}
+
+ReplayTheatre::~ReplayTheatre()
+{
+    Stop();
+    if (gEngine && gEngine->passGate == this)
+        gEngine->passGate = nullptr;
+}
+
+void ReplayTheatre::Watch(const Replay& replay, bool quit)
+{
+    Stop();
+    quitAtEnd = quit;
+    speed = 1;
+    paused = false;
+    title = "REPLAY  LEVEL " + std::to_string(replay.level);
+    player = std::make_unique<ReplayPlayer>(replay);
+    player->endState = GameState::MainMenu;
+    player->Play();
+    // The viewer's keys start from what is held now, so the key that chose the replay does not
+    // count as a press.
+    if (player->realDevices)
+        player->realDevices->ReadKeyboard(keys.now);
+    std::memcpy(keys.before, keys.now, sizeof keys.now);
+}
+
+void ReplayTheatre::ReadViewerKeys()
+{
+    std::memcpy(keys.before, keys.now, sizeof keys.now);
+    std::memset(keys.now, 0, sizeof keys.now);
+    if (player && player->realDevices)
+        player->realDevices->ReadKeyboard(keys.now);
+}
+
+bool ReplayTheatre::BeforePass()
+{
+    if (player)
+        return StepWatching();
+    StepList();
+    return true;
+}
+
+bool ReplayTheatre::StepWatching()
+{
+    ReadViewerKeys();
+    // The level's load went back to the menu (it ended there), or every pass was played.
+    const bool over = player->Finished() || player->reachedState >= 0;
+    if (keys.Pressed(DIK_ESCAPE) || over)
+    {
+        Stop();
+        return true;
+    }
+    bool pausing = false;
+    if (keys.Pressed(DIK_SPACE) || keys.Pressed(DIK_P))
+    {
+        paused = !paused;
+        // One more pass shows the pause on screen; play then stands still.
+        pausing = paused;
+    }
+    for (auto [key, factor] : {std::pair<int, int>{DIK_1, 1}, {DIK_2, 2}, {DIK_4, 4}})
+        if (keys.Pressed(key) && speed != factor)
+        {
+            speed = factor;
+            if (window)
+                window->SetFrameRate(PlayRate * speed);
+        }
+
+    if (paused && !pausing && window)
+    {
+        // Play stands still: only the window's events, for the keys and for closing it.
+        WindowEvent event;
+        while (window->PollEvent(event))
+            if (event.type == WindowEvent::Quit && gEngine)
+                gEngine->running = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        return false;
+    }
+    std::string line = title + "   " + Clock(player->PassesPlayed()) + " / " +
+                       Clock(player->PassesTotal()) + "   " +
+                       (paused ? std::string("PAUSED") : std::to_string(speed) + "x");
+    MenuText::Left(line, -390.0f, 285.0f);
+    MenuText::Right("SPACE PAUSE   1 2 4 SPEED   ESC BACK", 390.0f, 285.0f);
+    return true;
+}
+
+void ReplayTheatre::Stop()
+{
+    if (!player)
+        return;
+    const bool reachedMenu = player->reachedState >= 0;
+    player->Stop();
+    player.reset();
+    paused = false;
+    speed = 1;
+    if (window)
+        window->SetFrameRate(PlayRate);
+    if (gLogic)
+        gLogic->invincible = false;
+    if (quitAtEnd)
+    {
+        if (gEngine)
+            gEngine->running = false;
+        return;
+    }
+    if (!reachedMenu && gStates)
+        gStates->SetState(GameState::MainMenu);
+    if (gMainMenu)
+        gMainMenu->mode = MainMenu::Replays;
+}
+
+void ReplayTheatre::StepList()
+{
+    const bool open = gMainMenu && gMainMenu->currentMode == MainMenu::Replays && gStates &&
+                      gStates->currentState == GameState::MainMenu && !gStates->changePending;
+    if (!open)
+    {
+        listing = false;
+        return;
+    }
+    if (!listing)
+    {
+        listing = true;
+        entries = ReplayStore::List(folder);
+        selected = 0;
+        return;
+    }
+    if (!gInput)
+        return;
+    const int count = int(entries.size());
+    if (gInput->IsKeyTriggered(DIK_ESCAPE))
+    {
+        gMainMenu->mode = MainMenu::FirstMenu;
+        return;
+    }
+    if (count > 0 && (gInput->IsKeyTriggered(DIK_DOWN) || gInput->IsKeyTriggered(DIK_S)))
+        selected = (selected + 1) % count;
+    if (count > 0 && (gInput->IsKeyTriggered(DIK_UP) || gInput->IsKeyTriggered(DIK_W)))
+        selected = (selected + count - 1) % count;
+    const int first = selected < VisibleRows ? 0 : selected - VisibleRows + 1;
+    bool choose = gInput->IsKeyTriggered(DIK_RETURN);
+    if (gInput->IsMouseButtonReleased(0))
+    {
+        const Vector2 at = gInput->GetMousePosition();
+        const int row = int((RowTop + RowStep / 2.0f - at.y) / RowStep);
+        if (at.x >= RowLeft && at.x <= RowRight && at.y <= RowTop + RowStep / 2.0f && row >= 0 &&
+            first + row < count)
+        {
+            selected = first + row;
+            choose = true;
+        }
+    }
+    DrawList();
+    if (!choose || count == 0)
+        return;
+    std::string bytes, error;
+    std::optional<Replay> replay;
+    if (UserFiles::Read(entries[size_t(selected)].path, bytes, Replay::MaxFileBytes))
+        replay = Replay::Parse(bytes, &error);
+    if (replay)
+    {
+        listing = false;
+        gMainMenu->mode = MainMenu::None;
+        Watch(*replay, false);
+    }
+    else
+        entries.erase(entries.begin() + selected), selected = 0;
+}
+
+void ReplayTheatre::DrawList() const
+{
+    MenuText::Centred("REPLAYS", 0.0f, 185.0f);
+    if (entries.empty())
+        MenuText::Centred("NO REPLAYS YET: EVERY LEVEL YOU PLAY IS KEPT HERE", 0.0f, 100.0f);
+    const int first = selected < VisibleRows ? 0 : selected - VisibleRows + 1;
+    for (int i = 0; i < VisibleRows && first + i < int(entries.size()); ++i)
+        DrawRow(entries[size_t(first + i)], RowTop - RowStep * float(i), first + i == selected);
+    MenuText::Centred("UP DOWN CHOOSE   RETURN OR CLICK WATCH   ESC BACK", 0.0f, -250.0f);
+}
+
+} // namespace Frame
