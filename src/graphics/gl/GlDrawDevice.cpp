@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -68,6 +69,8 @@ const char* const fragmentPrelude =
 const char* const fragmentPostlude =
     "\n#undef main\nvoid main() { dfEffectMain();"
     " if (floor(clamp(fragColor.a, 0.0, 1.0) * 255.0 + 0.5) < dfAlphaRef) discard; }\n";
+// For opaque quads: no alpha test, so no discard.
+const char* const solidPostlude = "\n#undef main\nvoid main() { dfEffectMain(); }\n";
 
 const char* const fallbackVertex = R"(
 in vec3 inPosition;
@@ -89,6 +92,19 @@ in vec2 texCoord;
 in vec4 tint;
 void main() { fragColor = texture(texture0, texCoord) * tint; }
 )";
+
+// True for the plain textured-and-tinted fragment stage (the shipped effect's and the
+// fallback's): its alpha comes from the texel alone, so a transparent texel is always
+// discarded and an opaque one always covers.
+bool PlainFragment(const std::string& source)
+{
+    std::string compact;
+    for (char c : source)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            compact += c;
+    return compact == "uniformsampler2Dtexture0;invec2texCoord;invec4tint;voidmain(){fragColor="
+                      "texture(texture0,texCoord)*tint;}";
+}
 
 const char* const textVertex = R"(#version 330 core
 in vec2 inPosition;
@@ -123,6 +139,8 @@ class GlTexture : public Texture
 public:
     AtlasPage* page = nullptr;
     float rect[4] = {0, 0, 1, 1};
+    // Every alpha is 255.
+    bool opaque = false;
 };
 
 class GlFont : public Font
@@ -238,6 +256,8 @@ struct GlDrawDevice::State
     std::vector<std::unique_ptr<AtlasPage>> pages;
     std::map<GLuint, GLint> alphaRefLocation;
     std::map<GLuint, float> alphaRefSet;
+    // Plain programs and their variant without the alpha test's discard.
+    std::map<GLuint, GLuint> solid;
 
     // GL state as last set by the batch path; anything else that touches GL drops it.
     struct Applied
@@ -263,6 +283,7 @@ struct GlDrawDevice::State
     // What the next DrawQuad uses.
     GLuint program = 0;
     GLuint texture = 0;
+    const GlTexture* textureObject = nullptr;
     float wvp[16] = {};
     float color[4] = {};
     float rect[4] = {};
@@ -291,6 +312,8 @@ GlDrawDevice::~GlDrawDevice()
         glDeleteBuffers(3, buffers);
         GLuint arrays[] = {s->vao, s->textVao};
         glDeleteVertexArrays(2, arrays);
+        for (auto& solid : s->solid)
+            glDeleteProgram(solid.second);
         glDeleteProgram(s->fallbackProgram);
         glDeleteProgram(s->textProgram);
         SDL_GL_DeleteContext(s->context);
@@ -382,6 +405,10 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     }
     s->alphaRefLocation[s->fallbackProgram] =
         glGetUniformLocation(s->fallbackProgram, "dfAlphaRef");
+    if (GLuint solid = LinkProgram(std::string(vertexPrelude) + fallbackVertex + vertexPostlude,
+                                   std::string(fragmentPrelude) + fallbackFragment + solidPostlude,
+                                   false, errors))
+        s->solid[s->fallbackProgram] = solid;
     s->textTargetSize = glGetUniformLocation(s->textProgram, "targetSize");
     s->textColor = glGetUniformLocation(s->textProgram, "textColor");
     s->textGlyphs = glGetUniformLocation(s->textProgram, "glyphs");
@@ -563,13 +590,24 @@ bool GlDrawDevice::Present()
     int w = int(float(s->backWidth) * scale), h = int(float(s->backHeight) * scale);
     int x = (outW - w) / 2, y = (outH - h) / 2;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outW, outH);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the letterbox bars need clearing: the picture covers the rest.
+    glEnable(GL_SCISSOR_TEST);
+    const int bars[4][4] = {
+        {0, 0, x, outH}, {x + w, 0, outW - x - w, outH}, {x, 0, w, y}, {x, y + h, w, outH - y - h}};
+    for (const auto& bar : bars)
+        if (bar[2] > 0 && bar[3] > 0)
+        {
+            glScissor(bar[0], bar[1], bar[2], bar[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s->framebuffer);
+    // At one to one a plain copy gives the same pixels as filtering, for less work.
+    const bool same = w == s->backWidth && h == s->backHeight;
     glBlitFramebuffer(0, 0, s->backWidth, s->backHeight, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      same ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(s->window);
     glBindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
     return true;
@@ -594,18 +632,38 @@ void GlDrawDevice::DrawQuad()
     if (!stream || !st.havePass || !st.program)
         return;
     ++drawCount;
-    bool sameState = !st.batch.empty() && st.batchProgram == st.program &&
+    // Fill is what costs on a software rasteriser. With the plain fragment stage an opaque quad
+    // looks the same drawn without blending and without the alpha test's discard, which also
+    // lets the rasteriser test depth early.
+    GLuint program = st.program;
+    unsigned states[9];
+    std::memcpy(states, st.states, sizeof(states));
+    auto solid = st.solid.find(program);
+    if (solid != st.solid.end() && st.textureObject && st.textureObject->opaque &&
+        st.color[3] >= 1.0f)
+    {
+        const bool over = states[int(RenderState::SrcBlend)] == RenderValue::BlendSrcAlpha &&
+                          states[int(RenderState::DestBlend)] == RenderValue::BlendInvSrcAlpha;
+        if (!states[int(RenderState::AlphaBlendEnable)] || over)
+        {
+            program = solid->second;
+            states[int(RenderState::AlphaBlendEnable)] = 0;
+            states[int(RenderState::AlphaTestEnable)] = 0;
+        }
+    }
+    const size_t count = 4;
+    bool sameState = !st.batch.empty() && st.batchProgram == program &&
                      st.batchTexture == st.texture &&
-                     std::memcmp(st.batchStates, st.states, sizeof(st.states)) == 0 &&
-                     st.batch.size() < size_t(maxBatchQuads) * 4;
+                     std::memcmp(st.batchStates, states, sizeof(states)) == 0 &&
+                     st.batch.size() + count <= size_t(maxBatchQuads) * 4;
     if (!sameState)
     {
         EndScene();
-        st.batchProgram = st.program;
+        st.batchProgram = program;
         st.batchTexture = st.texture;
-        std::memcpy(st.batchStates, st.states, sizeof(st.states));
+        std::memcpy(st.batchStates, states, sizeof(states));
     }
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < count; ++i)
     {
         BatchVertex v;
         const QuadVertex& q = stream->vertices[i];
@@ -712,6 +770,9 @@ Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int wi
     texture->width = width;
     texture->height = height;
     texture->page = page;
+    texture->opaque = true;
+    for (size_t i = 3; i < size_t(width) * size_t(height) * 4 && texture->opaque; i += 4)
+        texture->opaque = rgba[i] == 255;
     texture->rect[0] = float(x) / float(page->width);
     texture->rect[1] = float(y) / float(page->height);
     texture->rect[2] = float(width) / float(page->width);
@@ -782,6 +843,20 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
                 glUniform1i(sampler, 0);
             s->alphaRefLocation[program] = glGetUniformLocation(program, "dfAlphaRef");
             pass.handle = reinterpret_cast<void*>(uintptr_t(program));
+            if (!PlainFragment(pass.fragmentSource))
+                continue;
+            std::string ignored;
+            if (GLuint solid =
+                    LinkProgram(std::string(vertexPrelude) + pass.vertexSource + vertexPostlude,
+                                std::string(fragmentPrelude) + pass.fragmentSource + solidPostlude,
+                                false, ignored))
+            {
+                glUseProgram(solid);
+                GLint solidSampler = glGetUniformLocation(solid, "dfPage");
+                if (solidSampler >= 0)
+                    glUniform1i(solidSampler, 0);
+                s->solid[program] = solid;
+            }
         }
     return true;
 }
@@ -799,6 +874,12 @@ void GlDrawDevice::ReleaseEffect(Effect& effect)
                 glDeleteProgram(program);
                 s->alphaRefLocation.erase(program);
                 s->alphaRefSet.erase(program);
+                auto solid = s->solid.find(program);
+                if (solid != s->solid.end())
+                {
+                    glDeleteProgram(solid->second);
+                    s->solid.erase(solid);
+                }
                 if (s->program == program)
                     s->program = 0;
             }
@@ -807,12 +888,13 @@ void GlDrawDevice::ReleaseEffect(Effect& effect)
 }
 
 // A null texture samples opaque white, so untextured quads show their tint.
-static void SelectTexture(GLuint& page, float rect[4], const GlTexture* texture,
-                          const GlTexture* white)
+static const GlTexture* SelectTexture(GLuint& page, float rect[4], const GlTexture* texture,
+                                      const GlTexture* white)
 {
     const GlTexture* use = texture ? texture : white;
     page = use->page->id;
     std::memcpy(rect, use->rect, sizeof(use->rect));
+    return use;
 }
 
 void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
@@ -821,7 +903,8 @@ void GlDrawDevice::ApplyPass(const Effect& effect, unsigned pass)
     if (!technique || pass >= technique->passes.size())
         return;
     s->program = GLuint(reinterpret_cast<uintptr_t>(technique->passes[pass].handle));
-    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(effect.texture0), s->white);
+    s->textureObject = SelectTexture(s->texture, s->rect,
+                                     static_cast<const GlTexture*>(effect.texture0), s->white);
     std::memcpy(s->wvp, effect.worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, effect.color, sizeof(s->color));
     s->havePass = true;
@@ -831,7 +914,8 @@ void GlDrawDevice::ApplyFallback(const Matrix4& worldViewProj, Texture* texture,
                                  const float color[4])
 {
     s->program = s->fallbackProgram;
-    SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(texture), s->white);
+    s->textureObject =
+        SelectTexture(s->texture, s->rect, static_cast<const GlTexture*>(texture), s->white);
     std::memcpy(s->wvp, worldViewProj.m, sizeof(s->wvp));
     std::memcpy(s->color, color, sizeof(s->color));
     s->havePass = true;
