@@ -6,6 +6,7 @@ namespace Frame
 {
 
 PlayRandom gPlayRandom;
+PlayRandom gEffectRandom;
 
 void PlayRandom::Seed(uint32_t seed)
 {

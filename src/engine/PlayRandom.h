@@ -34,7 +34,10 @@ private:
     uint64_t draws = 0;
 };
 
-// Play's generator: the rules, the scripts, the particles and the sound choices draw from it.
+// Play's generator: the rules, the scripts and the sound choices draw from it.
 extern PlayRandom gPlayRandom;
+// Draws that only change how play looks (particles). Kept apart so that effects play cannot
+// see, such as the bursts of the objects a level load sweeps away, never move play's numbers.
+extern PlayRandom gEffectRandom;
 
 } // namespace Frame

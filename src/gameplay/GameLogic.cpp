@@ -121,7 +121,9 @@ void GameLogic::SendMessage(Message* message)
 
 void GameLogic::Initialize()
 {
-    gPlayRandom.Seed(seeded ? seed : static_cast<uint32_t>(std::time(nullptr)));
+    const uint32_t start = seeded ? seed : static_cast<uint32_t>(std::time(nullptr));
+    gPlayRandom.Seed(start);
+    gEffectRandom.Seed(start);
     parkedPlayer = nullptr;
     pauseMenu = nullptr;
     bossCount = 0;

@@ -116,6 +116,7 @@ void ReplayRecorder::Begin(int level)
     current.before = lastRead;
     current.before.focus = ReplayFrame::FocusKept;
     gPlayRandom.Seed(current.seed);
+    gEffectRandom.Seed(current.seed);
     passes = 0;
     score = 0.0;
     recording = true;

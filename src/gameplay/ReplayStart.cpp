@@ -84,6 +84,7 @@ void ReplayStart::Apply(const Replay& replay)
         gMainMenu->currentMode = carry.menuCurrentMode;
     }
     gPlayRandom.Seed(replay.seed);
+    gEffectRandom.Seed(replay.seed);
 }
 
 } // namespace Frame

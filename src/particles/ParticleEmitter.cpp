@@ -43,18 +43,18 @@ void ParticleEmitter::Emit()
         Particle& p = particles[lastIndex];
         if (kind == Wormhole)
         {
-            const float a = float(gPlayRandom.Next() % 360) * 0.017444445f;
-            const float px = std::cos(a) * float(gPlayRandom.Next() % 100 - 50) + x;
-            const float py = std::sin(a) * float(gPlayRandom.Next() % 100 - 50) + y;
+            const float a = float(gEffectRandom.Next() % 360) * 0.017444445f;
+            const float px = std::cos(a) * float(gEffectRandom.Next() % 100 - 50) + x;
+            const float py = std::sin(a) * float(gEffectRandom.Next() % 100 - 50) + y;
             const float direction = std::atan2(py - y, px - x) + 3.14f;
             const float distance = std::sqrt((py - y) * (py - y) + (px - x) * (px - x));
             InitParticle(p, px, py, distance / speed, direction, speed);
         }
         else
         {
-            const float life = std::fabs(float(gPlayRandom.Next() % 10) / 10.0f * lifetime);
-            const float direction = float(gPlayRandom.Next() % 360);
-            const float particleSpeed = std::fabs(speed - float(gPlayRandom.Next() % 100) / 100.0f);
+            const float life = std::fabs(float(gEffectRandom.Next() % 10) / 10.0f * lifetime);
+            const float direction = float(gEffectRandom.Next() % 360);
+            const float particleSpeed = std::fabs(speed - float(gEffectRandom.Next() % 100) / 100.0f);
             InitParticle(p, x, y, life, direction, particleSpeed);
         }
     }

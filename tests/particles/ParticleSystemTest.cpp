@@ -38,14 +38,14 @@ protected:
 
 TEST_F(ParticleSystemTest, BurstDrawsLifeThenDirectionThenSpeedPerParticle)
 {
-    gPlayRandom.Seed(4242);
+    gEffectRandom.Seed(4242);
     ParticleEmitter* e = system.EmitBurst(5, 3, 10, 20, 2.5f, 0.8f, 1, 0.5f, 0.25f, 1);
-    gPlayRandom.Seed(4242);
+    gEffectRandom.Seed(4242);
     for (int i = 0; i < 5; ++i)
     {
-        const int lifeDraw = gPlayRandom.Next() % 10;
-        const int directionDraw = gPlayRandom.Next() % 360;
-        const int speedDraw = gPlayRandom.Next() % 100;
+        const int lifeDraw = gEffectRandom.Next() % 10;
+        const int directionDraw = gEffectRandom.Next() % 360;
+        const int speedDraw = gEffectRandom.Next() % 100;
         const Particle& p = e->particles[i];
         const float speed = std::fabs(2.5f - speedDraw / 100.0f);
         EXPECT_FLOAT_EQ(p.life, lifeDraw / 10.0f * 0.8f) << i;
@@ -83,9 +83,19 @@ TEST_F(ParticleSystemTest, ColorBurstEndsAtItsOwnColour)
     }
 }
 
+TEST_F(ParticleSystemTest, EffectsNeverDrawFromPlaysNumbers)
+{
+    // A level load sweeps the last state's bodies away in bursts that a replay cannot see, so
+    // they must leave play's generator where it was.
+    gPlayRandom.Seed(3);
+    system.EmitBurst(50, 3, 0, 0, 2, 1, 1, 1, 1, 1);
+    system.EmitWormhole(20, 4, 0, 0, 100, 1, 1, 1, 1, 1, 0, 0, 1, 0);
+    EXPECT_EQ(gPlayRandom.Draws(), 0u);
+}
+
 TEST_F(ParticleSystemTest, BurstLivesAreTenthsOfTheLifetimeAndTheLastEndsTheEmitter)
 {
-    gPlayRandom.Seed(7);
+    gEffectRandom.Seed(7);
     ParticleEmitter* e = system.EmitBurst(150, 2, 0, 0, 3, 1, 1, 1, 1, 1);
     float longest = 0;
     for (int i = 0; i < 150; ++i)
@@ -111,15 +121,15 @@ TEST_F(ParticleSystemTest, BurstLivesAreTenthsOfTheLifetimeAndTheLastEndsTheEmit
 
 TEST_F(ParticleSystemTest, WormholeParticlesCloseInOnThePoint)
 {
-    gPlayRandom.Seed(99);
+    gEffectRandom.Seed(99);
     ParticleEmitter* e = system.EmitWormhole(40, 4, 100, -50, 100, 1, 1, 1, 1, 1, 0, 0, 1, 0);
     EXPECT_EQ(e->kind, ParticleEmitter::Wormhole);
-    gPlayRandom.Seed(99);
+    gEffectRandom.Seed(99);
     for (int i = 0; i < e->count; ++i)
     {
-        const float a = float(gPlayRandom.Next() % 360) * 0.017444445f;
-        const float px = std::cos(a) * float(gPlayRandom.Next() % 100 - 50) + 100;
-        const float py = std::sin(a) * float(gPlayRandom.Next() % 100 - 50) - 50;
+        const float a = float(gEffectRandom.Next() % 360) * 0.017444445f;
+        const float px = std::cos(a) * float(gEffectRandom.Next() % 100 - 50) + 100;
+        const float py = std::sin(a) * float(gEffectRandom.Next() % 100 - 50) - 50;
         const Particle& p = e->particles[i];
         EXPECT_FLOAT_EQ(p.x, px) << i;
         EXPECT_FLOAT_EQ(p.y, py) << i;
