@@ -37,6 +37,7 @@ Graphics* gGraphics = nullptr;
 
 namespace
 {
+const char* const cursorFile = "Assets/HAND_CURSOR_COMIC.cur";
 
 constexpr unsigned colorKey = 0xFFFF28AAu;
 constexpr unsigned opaqueWhite = 0xFFFFFFFFu;
@@ -274,7 +275,11 @@ void Graphics::Initialize()
     animations->LoadAllAnimations();
     CreateTextFont();
     if (window)
-        cursor = window->LoadCursorFile("Assets/HAND_CURSOR_COMIC.cur");
+    {
+        cursor = window->LoadCursorFile(cursorFile);
+        if (!cursor)
+            ContentFaults::Report(cursorFile, "cannot load the cursor; the system arrow shows");
+    }
 
     for (Sprite* sprite : std::list<Sprite*>(sprites))
     {

@@ -81,10 +81,7 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName), budget(new S
     ScriptRandom::Install(state);
     if (!ScriptSandbox::LoadFile(state, path, loadError))
     {
-        // A file that is there but does not load is told at once; a missing one only when an
-        // object actually uses it.
-        if (loadError.compare(0, 12, "cannot open ") != 0)
-            Report(path, loadError);
+        Report(path, loadError);
         lua_pushnil(state);
     }
     lua_setfield(state, LUA_GLOBALSINDEX, "Run");

@@ -29,8 +29,7 @@ public:
     std::string path;
     // Null once the script was stopped for going over its budget.
     lua_State* state = nullptr;
-    // Why the file could not be loaded or was stopped ("" while it runs); reported when an
-    // object first uses it.
+    // Why the file could not be loaded or was stopped ("" while it runs); reported at once.
     std::string loadError;
 
 private:

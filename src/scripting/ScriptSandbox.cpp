@@ -282,7 +282,7 @@ bool ScriptSandbox::LoadFile(lua_State* state, const std::string& path, std::str
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open())
     {
-        error = "cannot open " + path;
+        error = "cannot open the script file";
         return false;
     }
     std::ostringstream bytes;
@@ -290,7 +290,7 @@ bool ScriptSandbox::LoadFile(lua_State* state, const std::string& path, std::str
         bytes << file.rdbuf();
     if (file.bad() || (file.fail() && !file.eof()))
     {
-        error = "cannot read " + path;
+        error = "cannot read the script file";
         return false;
     }
     std::string text = bytes.str();

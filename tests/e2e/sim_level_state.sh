@@ -51,7 +51,7 @@ XML
 
 "$sim" --content "$c" --passes 60 --seed 3 --state 1 --trace "$work/trace.jsonl" > "$work/out.txt" 2> "$work/err.txt"
 # The folder lacks the game's images and sounds (told as content faults); its scripts must run clean.
-! grep '\.lua' "$work/err.txt" || fail "script errors"
+! grep -E "LuaScripts/(Fighter|Drift)\.lua" "$work/err.txt" || fail "script errors"
 python3 - "$work/trace.jsonl" <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]

@@ -198,15 +198,19 @@ TEST_F(LuaScriptTest, LoadFailuresAreReported)
     std::string atLoad = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(atLoad.find("LuaScripts/Broken.lua:"), std::string::npos) << atLoad;
 
+    ::testing::internal::CaptureStderr();
     LuaScript* missing = gScripting->AddScript("LuaScripts/Missing.lua");
+    std::string atMissing = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(atMissing.find("LuaScripts/Missing.lua: cannot open the script file"),
+              std::string::npos)
+        << atMissing;
     Scripted a = Make("LuaScripts/Broken.lua");
     Scripted b = Make("LuaScripts/Missing.lua", true, true, "B.txt");
     ::testing::internal::CaptureStderr();
     gScripting->Update(0.016f);
     gScripting->Update(0.016f);
     std::string atRun = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Lines(atRun, "\n"), 1) << atRun; // the syntax error was already told
-    EXPECT_NE(atRun.find("LuaScripts/Missing.lua"), std::string::npos);
+    EXPECT_EQ(Lines(atRun, "\n"), 0) << atRun; // both were told as they loaded
     EXPECT_FALSE(missing->loadError.empty());
     EXPECT_FLOAT_EQ(a.script->counter, 0.032f);
     (void)b;

@@ -46,9 +46,20 @@ void HeadlessPlatform::GetPixelSize(int& w, int& h) const
 
 void* HeadlessPlatform::LoadCursorFile(const std::string& path)
 {
-    // A stand-in handle, so callers can tell a present cursor file from a missing one.
+    // A stand-in handle, so callers can tell a usable cursor file from a missing or broken
+    // one: the icon directory's header (reserved 0, type 1 or 2, at least one image) and its
+    // entries must be there.
     std::ifstream file(path, std::ios::binary);
-    return file.is_open() ? static_cast<void*>(this) : nullptr;
+    unsigned char header[6] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header))
+        return nullptr;
+    int type = header[2] | (header[3] << 8);
+    int images = header[4] | (header[5] << 8);
+    if (header[0] || header[1] || (type != 1 && type != 2) || images < 1)
+        return nullptr;
+    file.seekg(6 + 16 * images - 1);
+    char last = 0;
+    return file.read(&last, 1) ? static_cast<void*>(this) : nullptr;
 }
 
 void HeadlessPlatform::ShowCursor(bool visible, void* newCursor)
