@@ -133,11 +133,11 @@ void MainMenu::FollowCareer()
     if ((state != GameState::Dead && state != GameState::WinScreen) ||
         career.kind == Career::Kind::None)
         return;
-    MenuText::Centred("LEVEL SCORE  " + std::to_string(career.levelScore), 0.0f, 120.0f);
+    MenuText::Centred("LEVEL SCORE  " + std::to_string(career.levelScore), 0.0f, -40.0f);
     if (career.kind == Career::Kind::Campaign)
-        MenuText::Centred("RUN TOTAL  " + std::to_string(career.RunTotal()), 0.0f, 90.0f);
+        MenuText::Centred("RUN TOTAL  " + std::to_string(career.RunTotal()), 0.0f, -65.0f);
     else
-        MenuText::Centred("PRACTICE RUN: NOT FOR THE HIGH SCORES", 0.0f, 90.0f);
+        MenuText::Centred("PRACTICE RUN: NOT FOR THE HIGH SCORES", 0.0f, -65.0f);
 }
 
 void MainMenu::StepNameEntry()

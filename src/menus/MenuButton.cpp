@@ -98,17 +98,17 @@ void MenuButton::StepSelector(bool padDecrease, bool padIncrease)
         return;
     MenuText::OnSprite(ChoiceText(), sprite);
     // What the display really shows, which the choice only becomes at Apply.
-    std::string now = "NOW: ";
     int pixelWidth = 0, pixelHeight = 0;
     if (gWindows && gWindows->window)
         gWindows->window->GetPixelSize(pixelWidth, pixelHeight);
     const bool full = gGraphics && gGraphics->fullScreen;
-    now += full ? "FULL SCREEN " : "WINDOW ";
-    now += std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight);
+    MenuText::OnSprite(std::string("NOW: ") + (full ? "FULL SCREEN " : "WINDOW ") +
+                           std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight),
+                       sprite, 0.0f, -sprite.Height() - 10.0f);
     if (gGraphics && (gGraphics->width != pixelWidth || gGraphics->height != pixelHeight))
-        now += ", PICTURE " + std::to_string(gGraphics->width) + " x " +
-               std::to_string(gGraphics->height);
-    MenuText::OnSprite(now, sprite, 0.0f, -sprite.Height() - 10.0f);
+        MenuText::OnSprite("PICTURE " + std::to_string(gGraphics->width) + " x " +
+                               std::to_string(gGraphics->height),
+                           sprite, 0.0f, -sprite.Height() - 35.0f);
 }
 
 void MenuButton::FitResolutions(int deskWidth, int deskHeight, int currentWidth, int currentHeight)

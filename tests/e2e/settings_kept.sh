@@ -35,6 +35,26 @@ quit() {
   wait "$pid"; pid=
 }
 size() { eval "$(xdotool getwindowgeometry --shell "$wid")"; echo "${WIDTH}x${HEIGHT}"; }
+# A click at a world point (800 x 600, origin at the centre, y up) of the picture, letterboxed
+# 4:3 into the window as it is now.
+click() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  read -r cx cy < <(python3 -c "
+w, h, x, y = $WIDTH, $HEIGHT, $1, $2
+s = min(w / 800, h / 600)
+print(int((w - 800 * s) / 2 + (x + 400) * s), int((h - 600 * s) / 2 + (300 - y) * s))")
+  xdotool mousemove --window "$wid" "$((cx - 3))" "$cy"; sleep 0.2
+  xdotool mousemove --window "$wid" "$cx" "$cy"; sleep 0.3
+  xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; sleep 0.4
+}
+# The mouse alone: Options on the main menu, the effects entry, its right arrow, BACK.
+mouse_volume_up() {
+  click -266 0; sleep 2.5
+  click -266 96
+  click 158 0
+  click -266 -54; sleep 2.5
+  xdotool mousemove 0 0
+}
 setting() { grep "^$1 " "$XDG_CONFIG_HOME/duskfold/settings.txt" | cut -d' ' -f2; }
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
@@ -58,12 +78,14 @@ quit
   fail "settings not saved: $(cat "$XDG_CONFIG_HOME/duskfold/settings.txt")"
 ls "$XDG_CONFIG_HOME/duskfold" | grep -q tmp && fail "a temporary file was left behind"
 
-# 2. A restart comes back as the player left it.
+# 2. A restart comes back as the player left it, and the mouse reaches the options in it.
 start
 [[ $(size) == "1024x768" ]] || fail "the window did not come back at 1024 x 768: $(size)"
-to_menu
-quit
 [[ $(setting volume.effects) == 38 ]] || fail "the restart lost the volume"
+to_menu
+mouse_volume_up
+[[ $(setting volume.effects) == 51 ]] || fail "the mouse did not reach the options in the window"
+quit
 
 # 3. A damaged file: the defaults (full screen) and one message.
 printf 'display.fullscreen maybe\ndisplay.width 99999\n\x01\x02garbage\n' > "$XDG_CONFIG_HOME/duskfold/settings.txt"
@@ -71,6 +93,15 @@ start
 [[ $(size) == "${sw}x${sh}" ]] || fail "a damaged file did not give the default full screen: $(size)"
 [[ $(grep -c "settings file" "$log") -eq 1 ]] || fail "expected one message about the settings file"
 to_menu
+# Still full screen, a 1024 x 768 picture: then the mouse must still reach every edge.
+press Down; press Down; press Return; sleep 2.5
+press Right; press Return; press Down; press Return; sleep 1.5
+[[ $(size) == "${sw}x${sh}" ]] || fail "Apply left full screen: $(size)"
+press Escape; press Escape; sleep 2.5
+[[ $(setting display.width) == 1024 && $(setting display.fullscreen) == 1 ]] ||
+  fail "the full-screen resolution was not saved: $(cat "$XDG_CONFIG_HOME/duskfold/settings.txt")"
+mouse_volume_up
+[[ $(setting volume.effects) == 38 ]] || fail "the mouse did not reach the options in full screen"
 quit
 
 # 4. Nothing can be written where the settings belong: the game plays and says so once.
