@@ -8,6 +8,12 @@ bash tools/deps.sh --test
 jobs=$(nproc)
 (( jobs > 8 )) && jobs=8
 
+# The game keeps settings, scores and replays in the player's home: tests get a home of their
+# own, so a developer's saved settings (a window instead of full screen, say) change no result.
+test_home=$(mktemp -d)
+export XDG_CONFIG_HOME=$test_home/config XDG_DATA_HOME=$test_home/data
+trap 'rm -rf "$test_home"' EXIT
+
 # A private X server with a window manager, for the tests that open a real window.
 if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null; then
   # Xvfb picks a display number nobody holds and writes it to the pipe (-displayfd), so
@@ -15,7 +21,7 @@ if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null; then
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$display_file" >/tmp/duskfold-xvfb.log 2>&1 &
   xvfb_pid=$!
-  trap 'kill ${wm_pid:-} $xvfb_pid 2>/dev/null || true; rm -f "$display_file"' EXIT
+  trap 'kill ${wm_pid:-} $xvfb_pid 2>/dev/null || true; rm -f "$display_file"; rm -rf "$test_home"' EXIT
   for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
   [[ -s "$display_file" ]] || { echo "Xvfb did not start: $(cat /tmp/duskfold-xvfb.log)" >&2; exit 1; }
   export DISPLAY=:$(head -1 "$display_file")
