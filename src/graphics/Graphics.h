@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "graphics/Hud.h"
+#include "graphics/LoadingScreen.h"
 #include "graphics/Matrix4.h"
+#include "graphics/PlayfieldView.h"
 #include "graphics/PresentParameters.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureSet.h"
 
 #include <list>
 #include <map>
@@ -25,7 +29,9 @@ class Sprite;
 class Transform;
 
 // The rendering system: owns the draw device, the quads, textures and effects, the registered
-// sprites, the background and HUD slots, and draws one frame per pass.
+// sprites and the background and HUD slots, and runs one frame per pass (device checks, the
+// developer display keys, present). What a frame shows is drawn by its parts: LoadingScreen,
+// PlayfieldView (world) and Hud.
 class Graphics : public ISystem
 {
 public:
@@ -63,24 +69,21 @@ public:
     void ShowLoadingScreen();
     void ShowLoadingProgress(int step);
 
-    // World and HUD.
-    void DrawWorld();
-    void DrawWarning(float dt);
-    void DrawHostiles(float dt);
-    void DrawHealthWarning(float dt);
-
-    // Draw variants, each following the basic effect's protocol.
-    void DrawGeneral(Sprite* sprite);
-    void DrawSecondCopy(Sprite* sprite);
-    void DrawScrolling(Sprite* sprite);
-    void DrawBar(Sprite* sprite, float percent);
-    void DrawPlain(Sprite* sprite);
-    // One quad with the basic effect: technique, stream, matrix, texture, colour, passes.
-    void DrawQuad(QuadBuffer* quad, const Matrix4& world, Texture* texture, const float color[4]);
+    // World and HUD, drawn by the playfield view and the HUD (see there).
+    void DrawWorld() { playfield.DrawWorld(); }
+    void DrawWarning(float dt) { hud.DrawWarning(dt); }
+    void DrawHostiles(float dt) { hud.DrawHostiles(dt); }
+    void DrawHealthWarning(float dt) { hud.DrawHealthWarning(dt); }
+    void DrawBar(Sprite* sprite, float percent) { playfield.DrawBar(sprite, percent); }
 
     // Sprite registration (the loading screen appends its own sprites directly).
     void RegisterSprite(Sprite* sprite);
     void UnregisterSprite(Sprite* sprite);
+
+    // Saves the back buffer as a PNG; an empty path saves nothing.
+    void Capture(const std::string& path);
+    // The frame is cleared to this (ARGB) before drawing.
+    static constexpr unsigned clearColor = 0xFFFFFFFFu;
 
     // The simulator saves the frame of a chosen pass; empty means no capture.
     void RequestCapture(const std::string& pngFile) { capturePath = pngFile; }
@@ -94,7 +97,7 @@ public:
     QuadBuffer* staticQuad = nullptr;
     QuadBuffer* cellQuad = nullptr;
     QuadBuffer* windowQuad = nullptr;
-    std::map<std::string, Texture*> textures;
+    TextureSet textures;
     Effect* effects[2] = {nullptr, nullptr};
     Matrix4 projection;
     Matrix4 view;
@@ -149,17 +152,16 @@ public:
     // Owns the font; created with the system so texts can be added before the device exists.
     ScreenText* screenText = nullptr;
 
+    // The parts that draw: the loading screen, the world and the HUD over it.
+    LoadingScreen loading;
+    PlayfieldView playfield;
+    Hud hud;
+
 private:
     void SetRenderStates(unsigned alphaReference);
-    void RenderLoadingFrame();
-    void AddLoadingSprite(const char* path, const char* name, const Vector2& position,
-                          const Vector2& size, float depth);
-    void Capture(const std::string& path);
     void DestroyDevice();
 
     std::string capturePath;
-    std::list<std::unique_ptr<Sprite>> loadingSprites;
-    std::list<std::unique_ptr<Transform>> loadingTransforms;
 };
 
 extern Graphics* gGraphics;

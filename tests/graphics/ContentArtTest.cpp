@@ -16,8 +16,8 @@ TEST(ContentArt, EveryTextureLoadsFromTheContentFolder)
         GraphicsWorld world;
         world.Start();
         // The 103 distinct game textures and the loading screen's picture and pill.
-        EXPECT_EQ(world.graphics.textures.size(), 105u);
-        for (const auto& entry : world.graphics.textures)
+        EXPECT_EQ(world.graphics.textures.byPath.size(), 105u);
+        for (const auto& entry : world.graphics.textures.byPath)
         {
             ASSERT_NE(entry.second, nullptr) << entry.first;
             EXPECT_GT(entry.second->width, 0) << entry.first;

@@ -29,14 +29,14 @@ TEST(Resources, TextureTableNamesAndFiles)
     for (const char* broken : {"Assets/Frigate.png", "Assets/Scout.png", "Assets/Goliath.png",
                                "Assets/Scarab.png", "Assets/Missing.png"})
         EXPECT_EQ(g.GetTexture(broken), nullptr) << broken;
-    EXPECT_EQ(g.textures.size(), 2u); // lookups add nothing
+    EXPECT_EQ(g.textures.byPath.size(), 2u); // lookups add nothing
 
     // A second load of the same path replaces the entry and moves its sprites over.
     Sprite* sprite = world.AddSprite(0, 0, 0);
     sprite->texture = fighter;
     content.Image("Assets/Fighter.png", 8, 4, 0x112233FF);
     g.LoadTexture("Assets/Fighter.png");
-    EXPECT_EQ(g.textures.size(), 2u);
+    EXPECT_EQ(g.textures.byPath.size(), 2u);
     EXPECT_EQ(g.GetTexture("Assets/Fighter.png")->width, 8);
     EXPECT_EQ(sprite->texture, g.GetTexture("Assets/Fighter.png"));
     EXPECT_EQ(world.recording->texturesAlive, 2);
