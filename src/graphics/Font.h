@@ -10,7 +10,9 @@ class Font
 {
 public:
     virtual ~Font() = default;
+    // Frees what a device reset would invalidate.
     virtual void OnLostDevice() {}
+    // Remakes it after the reset.
     virtual void OnResetDevice() {}
 
     std::string face;

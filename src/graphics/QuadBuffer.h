@@ -24,6 +24,7 @@ public:
     virtual ~QuadBuffer() = default;
     // Null when the buffer cannot be locked.
     virtual QuadVertex* Lock() { return vertices; }
+    // Hands the vertices written since Lock to the device.
     virtual void Unlock() {}
 
     Role role = Static;

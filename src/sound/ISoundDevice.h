@@ -22,6 +22,7 @@ public:
     virtual bool Init(int mixRate, int channels) = 0;
     // Replaces whatever the slot held. Null when the file is missing or cannot be decoded.
     virtual SoundSample* LoadSample(int index, const std::string& path) = 0;
+    // Sets a sample's mode (LoopOff); null is ignored.
     virtual void SetSampleMode(SoundSample* sample, int mode) = 0;
     // Starts the sample from its beginning, cutting off what the channel played, unpaused and
     // at the sample's own rate; the channel keeps its volume.
@@ -32,8 +33,11 @@ public:
     virtual void SetVolume(int channel, int volume) = 0;
     // The mixing rate plays a sample unchanged; other rates change its speed and pitch.
     virtual void SetFrequency(int channel, int hz) = 0;
+    // Holds or resumes the channel where it is.
     virtual void SetPaused(int channel, bool paused) = 0;
+    // Frees a sample LoadSample gave; null is ignored.
     virtual void FreeSample(SoundSample* sample) = 0;
+    // Stops everything and lets the library go; Init may follow.
     virtual void Close() = 0;
 
     static int ClampVolume(int volume)
