@@ -7,7 +7,10 @@
 #include "app/GameSetup.h"
 #include "graphics/ScreenText.h"
 #include "objects/GameObjectFactory.h"
+#include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "sound/RecordingSoundDevice.h"
+#include "sound/SoundManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +97,13 @@ inline void Reset()
     gFactory->DestroyAll();
     gFactory->Update(0.0f);
     gFactory->archetypes.Clear();
+    // No pass runs between inputs, so what passes would empty is emptied here: the bursts
+    // bodies leave (aged past any lifetime) and the sound calls the recorder logged.
+    if (gParticles)
+        gParticles->Update(1000.0f);
+    if (gSound)
+        if (auto* device = dynamic_cast<RecordingSoundDevice*>(gSound->Device()))
+            device->calls.clear();
 }
 
 } // namespace Fuzz

@@ -69,7 +69,7 @@ run_one() {
   (( runs > 0 )) && limit+=(-runs="$runs")
   local status=0
   ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \
+    -max_len=65536 -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$findings/" \
     "$corpus" "$seeds/$t" >"$log" 2>&1 || status=$?
   local inputs peak
   inputs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
