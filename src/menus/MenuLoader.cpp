@@ -296,7 +296,8 @@ void MenuLoader::LoadSliders(const std::string& fileName, std::vector<MenuButton
         slider.isEffects = ReadFlag(in) != 0;
         slider.arrows = LoadButtonList(ReadWord(in), depth + 1);
         slider.sprite.Show(false);
-        slider.sprite.SetPosition(0.0f, -2.0f * slider.sprite.Height() * float(i));
+        // Stacked downwards from the label's own place.
+        slider.sprite.SetPosition(slider.sprite.X(), -2.0f * slider.sprite.Height() * float(i));
         slider.fill = CreateSprite(fillArchetype);
         slider.fill.Show(false);
         PlaceArrows(slider);

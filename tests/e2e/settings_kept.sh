@@ -51,7 +51,7 @@ print(int((w - 800 * s) / 2 + (x + 400) * s), int((h - 600 * s) / 2 + (300 - y) 
 mouse_volume_up() {
   click -266 0; sleep 2.5
   click -266 96
-  click 158 0
+  click 208 0
   click -266 -54; sleep 2.5
   xdotool mousemove 0 0
 }
