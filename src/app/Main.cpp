@@ -3,9 +3,11 @@
 #include "engine/ContentPath.h"
 #include "engine/Engine.h"
 #include "engine/SettingsKeeper.h"
+#include "engine/UserFiles.h"
 #include "gameplay/ReplayRecorder.h"
 #include "gameplay/ReplayStore.h"
 #include "gameplay/ReplayTheatre.h"
+#include "platform/BoundInput.h"
 #include "platform/Replay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -67,7 +69,16 @@ int main(int argc, char** argv)
     }
 
     Frame::SdlWindow window;
-    Frame::SdlInput input(&window);
+    Frame::SdlInput devices(&window);
+    // The player's own controller mappings, beside the settings.
+    const std::string folder = Frame::UserFiles::ConfigDir();
+    const std::string mappings = folder + "/gamecontrollerdb.txt";
+    if (!folder.empty() && std::filesystem::exists(mappings, error) &&
+        devices.AddMappings(mappings) < 0)
+        std::fprintf(stderr, "duskfold: cannot read the controller mappings in '%s'\n",
+                     mappings.c_str());
+    // The player's key and button bindings stand in front of the devices.
+    Frame::BoundInput input(&devices);
     // The player's settings apply from the first frame.
     Frame::GameConfig config;
     config.settingsFile = Frame::SettingsKeeper::DefaultPath();

@@ -193,6 +193,14 @@ void SettingsKeeper::Remove(const std::string& key)
                    entries_.end());
 }
 
+std::vector<std::string> SettingsKeeper::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 void SettingsKeeper::NoteDamage(const std::string& what) const
 {
     if (damaged_)

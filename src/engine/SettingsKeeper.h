@@ -46,15 +46,19 @@ public:
     void SetInt(const std::string& key, int value);
     void SetBool(const std::string& key, bool value);
     void Remove(const std::string& key);
+    // Every key, in the order first seen.
+    std::vector<std::string> Keys() const;
 
     const std::string& Path() const { return path_; }
     // True once anything in the current file was found damaged.
     bool Damaged() const { return damaged_; }
     // Where the one message goes; stderr by default.
     std::function<void(const std::string&)> report;
+    // Tells the player once per file that something in it could not be used (what, in a few
+    // words); for readers of their own keys' values too.
+    void NoteDamage(const std::string& what) const;
 
 private:
-    void NoteDamage(const std::string& what) const;
     const std::string* Find(const std::string& key) const;
 
     std::vector<std::pair<std::string, std::string>> entries_;

@@ -46,6 +46,20 @@ int CurrentState()
     return gStates ? gStates->currentState : GameState::MainMenu;
 }
 
+bool InLevel()
+{
+    const int state = CurrentState();
+    return state >= GameState::Level1 && state <= GameState::Level5;
+}
+
+// The player's bindings hold in levels; menus keep their fixed keys.
+ControlMode ModeNow()
+{
+    if (!InLevel())
+        return ControlMode::Menus;
+    return gPhysics && gPhysics->paused ? ControlMode::Paused : ControlMode::Play;
+}
+
 void RequestState(int state)
 {
     if (gStates)
@@ -149,6 +163,8 @@ void GameLogic::Update(float dt)
     StepRespawn(dt);
     if (bombCooldown >= 0.0f)
         bombCooldown -= dt;
+    if (gInput)
+        gInput->controlMode = ModeNow();
 }
 
 void GameLogic::ControlPlayer(float dt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PadState.h"
+
 namespace Frame
 {
 
@@ -24,8 +26,8 @@ public:
     static void HoldMiniWormhole(Body* ship);
     static void CloseMiniWormhole(Body* ship);
 
-    static constexpr int DeadZone = 3924;
-    static constexpr float StickFullScale = 32687.0f;
+    static constexpr int DeadZone = PadStickDeadZone;
+    static constexpr float StickFullScale = PadStickFullScale;
     static constexpr float Speed = 240.0f;
 };
 

@@ -1,6 +1,7 @@
 #include "menus/PlayerSettings.h"
 
 #include "graphics/Graphics.h"
+#include "platform/Input.h"
 #include "platform/WindowsSystem.h"
 #include "sound/SoundManager.h"
 
@@ -33,6 +34,8 @@ PlayerSettings::~PlayerSettings()
 void PlayerSettings::LoadAndApply(const std::string& path)
 {
     keeper.Load(path);
+    if (gInput)
+        gInput->bindings.Load(keeper);
     if (gSound)
     {
         gSound->SetMusicVolume(keeper.GetInt(musicKey, gSound->GetMusicVolume(), 0, maxVolume));
@@ -57,6 +60,8 @@ void PlayerSettings::LoadAndApply(const std::string& path)
 
 bool PlayerSettings::Save()
 {
+    if (gInput)
+        gInput->bindings.Save(keeper);
     if (gSound)
     {
         keeper.SetInt(musicKey, gSound->GetMusicVolume());

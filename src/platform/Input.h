@@ -3,6 +3,7 @@
 #include "engine/ISystem.h"
 #include "objects/Vector2.h"
 #include "platform/IInputBackend.h"
+#include "platform/KeyBindings.h"
 #include "platform/PadState.h"
 
 #include <cstdint>
@@ -61,6 +62,10 @@ public:
     bool textEntry = false;
     // Sees every pass's input after the devices are read (replays); null for none.
     IInputTap* tap = nullptr;
+    // The player's keys and buttons, applied by a BoundInput in front of the devices, in
+    // the mode play last set (menus until a level runs).
+    KeyBindings bindings;
+    ControlMode controlMode = ControlMode::Menus;
 
 private:
     void ReadDevices(float dt);

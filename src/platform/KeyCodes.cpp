@@ -54,4 +54,12 @@ int KeyCodeFromName(const char* name)
     return -1;
 }
 
+const char* KeyCodeName(int code)
+{
+    for (const NamedKey& key : kNames)
+        if (key.code == code)
+            return key.name;
+    return nullptr;
+}
+
 } // namespace Frame

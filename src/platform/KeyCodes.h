@@ -115,5 +115,7 @@ enum KeyCode
 
 // Name ("DIK_SPACE") to code, for input scripts; -1 when unknown.
 int KeyCodeFromName(const char* name);
+// Code to name ("DIK_SPACE"); null for a code no key has.
+const char* KeyCodeName(int code);
 
 } // namespace Frame

@@ -24,6 +24,10 @@ enum PadButton : uint16_t
     PAD_Y = 0x8000,
 };
 
+// Stick readings within this of the centre do nothing; full deflection as play scales it.
+constexpr int PadStickDeadZone = 3924;
+constexpr float PadStickFullScale = 32687.0f;
+
 struct PadState
 {
     uint32_t packetNumber = 0;

@@ -24,6 +24,18 @@ SdlInput::~SdlInput()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
 }
 
+int SdlInput::AddMappings(const std::string& path)
+{
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    // A pad already open keeps its old mapping until it is opened again.
+    if (added > 0 && controller)
+    {
+        SDL_GameControllerClose(controller);
+        controller = nullptr;
+    }
+    return added;
+}
+
 bool SdlInput::ReadKeyboard(uint8_t keys[256])
 {
     // Foreground-only reading: nothing is seen while another window has the focus.

@@ -2,6 +2,8 @@
 
 #include "platform/IInputBackend.h"
 
+#include <string>
+
 struct _SDL_GameController;
 
 namespace Frame
@@ -22,6 +24,10 @@ public:
     void GetCursorClient(float clientWidth, float clientHeight, float& x, float& y) override;
     bool ReadPad(int userIndex, PadState& state) override;
     void SetPadVibration(int userIndex, uint16_t left, uint16_t right) override;
+    // Adds the controller mappings of a file in SDL's gamecontrollerdb.txt format to the ones
+    // SDL already knows (its own and $SDL_GAMECONTROLLERCONFIG): the count added, -1 when the
+    // file cannot be read.
+    int AddMappings(const std::string& path);
 
 private:
     bool OpenController();

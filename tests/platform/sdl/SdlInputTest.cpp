@@ -1,11 +1,15 @@
-#include "platform/PadState.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/KeyCodes.h"
+#include "platform/PadState.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/KeyCodes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace Frame
 {
@@ -77,6 +81,47 @@ TEST(SdlInput, VirtualControllerReadsAsAnXInputPadWithRumble)
     EXPECT_FALSE(input.ReadPad(0, state));
 }
 
+// A stick SDL knows no mapping for is no pad until the player's own mapping file names it.
+TEST(SdlInput, PlayersMappingFileMakesAnUnknownStickAPad)
+{
+    SdlWindow window;
+    SdlInput input(&window);
+    EXPECT_EQ(input.AddMappings("/nonexistent/gamecontrollerdb.txt"), -1);
+
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 2;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "Duskfold test stick";
+    int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    PadState state;
+    EXPECT_FALSE(input.ReadPad(0, state));
+
+    char guid[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+    const std::string path = ::testing::TempDir() + "duskfold-gamecontrollerdb.txt";
+    {
+        std::ofstream file(path);
+        file << "# the player's own pads\n"
+             << guid << ",Duskfold test stick,a:b1,b:b0,leftx:a0,lefty:a1,platform:Linux,\n";
+    }
+    EXPECT_EQ(input.AddMappings(path), 1);
+    SDL_JoystickSetVirtualButton(joystick, 1, 1);
+    ASSERT_TRUE(input.ReadPad(0, state));
+    EXPECT_EQ(state.buttons, PAD_A);
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    std::remove(path.c_str());
+}
+
 TEST(SdlKeyMap, TranslatesScancodesToTheGameKeyCodes)
 {
     const struct
@@ -84,12 +129,18 @@ TEST(SdlKeyMap, TranslatesScancodesToTheGameKeyCodes)
         SDL_Scancode scancode;
         int key;
     } cases[] = {
-        {SDL_SCANCODE_SPACE, DIK_SPACE},     {SDL_SCANCODE_W, DIK_W},
-        {SDL_SCANCODE_UP, DIK_UP},           {SDL_SCANCODE_RIGHT, DIK_RIGHT},
-        {SDL_SCANCODE_LEFTBRACKET, DIK_LBRACKET}, {SDL_SCANCODE_SLASH, DIK_SLASH},
-        {SDL_SCANCODE_F4, DIK_F4},           {SDL_SCANCODE_F12, DIK_F12},
-        {SDL_SCANCODE_LALT, DIK_LMENU},      {SDL_SCANCODE_RETURN, DIK_RETURN},
-        {SDL_SCANCODE_MINUS, DIK_MINUS},     {SDL_SCANCODE_EQUALS, DIK_EQUALS},
+        {SDL_SCANCODE_SPACE, DIK_SPACE},
+        {SDL_SCANCODE_W, DIK_W},
+        {SDL_SCANCODE_UP, DIK_UP},
+        {SDL_SCANCODE_RIGHT, DIK_RIGHT},
+        {SDL_SCANCODE_LEFTBRACKET, DIK_LBRACKET},
+        {SDL_SCANCODE_SLASH, DIK_SLASH},
+        {SDL_SCANCODE_F4, DIK_F4},
+        {SDL_SCANCODE_F12, DIK_F12},
+        {SDL_SCANCODE_LALT, DIK_LMENU},
+        {SDL_SCANCODE_RETURN, DIK_RETURN},
+        {SDL_SCANCODE_MINUS, DIK_MINUS},
+        {SDL_SCANCODE_EQUALS, DIK_EQUALS},
         {SDL_SCANCODE_UNKNOWN, 0},
     };
     for (const auto& c : cases)
