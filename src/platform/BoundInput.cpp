@@ -8,13 +8,23 @@
 namespace Frame
 {
 
+namespace
+{
+// The bindings apply to what the game plays with; a replay viewer reading the keyboard
+// beside a playing replay reads it as it is.
+const KeyBindings* Active(const BoundInput* self)
+{
+    return gInput && gInput->devices == self ? &gInput->bindings : nullptr;
+}
+} // namespace
+
 bool BoundInput::ReadKeyboard(uint8_t keys[256])
 {
     uint8_t physical[256] = {};
     if (!devices->ReadKeyboard(physical))
         return false;
-    if (gInput)
-        gInput->bindings.MapKeys(gInput->controlMode, physical, keys);
+    if (const KeyBindings* bindings = Active(this))
+        bindings->MapKeys(gInput->controlMode, physical, keys);
     else
         std::memcpy(keys, physical, sizeof physical);
     return true;
@@ -24,8 +34,8 @@ bool BoundInput::ReadPad(int userIndex, PadState& state)
 {
     if (!devices->ReadPad(userIndex, state))
         return false;
-    if (gInput)
-        gInput->bindings.MapPad(gInput->controlMode, state);
+    if (const KeyBindings* bindings = Active(this))
+        bindings->MapPad(gInput->controlMode, state);
     return true;
 }
 

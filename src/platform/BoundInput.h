@@ -7,7 +7,8 @@ namespace Frame
 
 // Stands between the player's devices and the input system: hands on what the devices read,
 // through the input system's bindings in its current control mode, and keeps the rumble off
-// when the player turned it off. Replays and tools read the devices without it.
+// when the player turned it off. Only while the input system reads from it: a replay stands
+// in for it, and a viewer reading the keyboard meanwhile sees the keys as they are.
 class BoundInput : public IInputBackend
 {
 public:

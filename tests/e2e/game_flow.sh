@@ -9,6 +9,8 @@ command -v xdotool >/dev/null && command -v import >/dev/null || { echo "no xdot
 export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 log=$work/game.log
+# A fresh player: settings someone saved in this home must not move the click.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 cleanup() { xdotool keyup space Escape 2>/dev/null; kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; cat "$log" >&2; exit 1; }

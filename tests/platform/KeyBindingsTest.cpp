@@ -247,6 +247,13 @@ TEST_F(BoundFixture, InputSeesThePlayersKeysOnlyInPlay)
     EXPECT_TRUE(input.IsKeyDown(DIK_SPACE));
     EXPECT_TRUE(input.IsKeyTriggered(DIK_SPACE));
     EXPECT_FALSE(input.IsKeyDown(DIK_F));
+    // Read beside a replay (the input system reads elsewhere): the keys as they are.
+    uint8_t keys[256] = {};
+    input.devices = &platform;
+    ASSERT_TRUE(bound.ReadKeyboard(keys));
+    EXPECT_EQ(keys[DIK_F], Down);
+    EXPECT_EQ(keys[DIK_SPACE], 0);
+    input.devices = &bound;
 
     platform.SetPadConnected(true);
     input.bindings.BindPad(ControlAction::Pause, PAD_BACK);
