@@ -18,7 +18,11 @@
 #include "scripting/ScriptSandbox.h"
 #include "scripting/Scripting.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace Frame
 {
@@ -29,11 +33,35 @@ Sprite* currentSprite = nullptr;
 
 namespace
 {
-void SetCurrent(GameObject* object)
+void SetCurrent(GameObject* object, const ScriptComponent::Owner* parts)
 {
+    if (parts && parts->known)
+    {
+        currentBody = parts->body;
+        currentScript = parts->script;
+        currentSprite = parts->sprite;
+        return;
+    }
     currentBody = object->Get<Body>(ComponentTypeId::Body);
     currentScript = object->Get<ScriptComponent>(ComponentTypeId::ScriptComponent);
     currentSprite = object->Get<Sprite>(ComponentTypeId::Sprite);
+}
+
+bool IsNameCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// True when `name` appears in the text as a whole word (comments and strings included, which
+// only errs on the side of writing).
+bool NamesWord(const std::string& text, const char* name)
+{
+    const size_t length = std::strlen(name);
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+        if ((at == 0 || !IsNameCharacter(text[at - 1])) &&
+            (at + length >= text.size() || !IsNameCharacter(text[at + length])))
+            return true;
+    return false;
 }
 
 void Report(const std::string& path, const std::string& message)
@@ -87,6 +115,19 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName), budget(new S
     lua_setfield(state, LUA_GLOBALSINDEX, "Run");
     const char* const names[KeyCount] = {"counter",      "health", "timer",
                                          "boss_counter", "Run",    "Death"};
+    // Names through which a script could reach a global it does not spell out.
+    const char* const reaching[] = {"_G",         "getfenv", "setfenv",  "rawget",
+                                    "loadstring", "load",    "loadfile", "dofile",
+                                    "require",    "module",  "debug",    "getmetatable"};
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    bool dynamic = false;
+    for (const char* name : reaching)
+        dynamic |= NamesWord(source, name);
+    for (int i = 0; i < RunKey; ++i)
+        written[i] = dynamic || NamesWord(source, names[i]);
     for (int i = 0; i < KeyCount; ++i)
     {
         lua_pushstring(state, names[i]);
@@ -97,6 +138,8 @@ LuaScript::LuaScript(const std::string& fileName) : path(fileName), budget(new S
 // Raw access: a metatable the script put on its globals must not run outside a protected call.
 void LuaScript::SetGlobal(Key key, float value)
 {
+    if (key < RunKey && !written[key])
+        return;
     lua_rawgeti(state, LUA_REGISTRYINDEX, keys[key]);
     lua_pushnumber(state, lua_Number(value));
     lua_rawset(state, LUA_GLOBALSINDEX);
@@ -138,10 +181,10 @@ void LuaScript::Call()
     lua_pop(state, 1);
 }
 
-void LuaScript::Run(float dt, GameObject* object)
+void LuaScript::Run(float dt, GameObject* object, const ScriptComponent::Owner* parts)
 {
     (void)dt;
-    SetCurrent(object);
+    SetCurrent(object, parts);
     if (!loadError.empty())
     {
         Report(path, loadError);
@@ -158,9 +201,9 @@ void LuaScript::Run(float dt, GameObject* object)
     Call();
 }
 
-void LuaScript::Death(GameObject* object)
+void LuaScript::Death(GameObject* object, const ScriptComponent::Owner* parts)
 {
-    SetCurrent(object);
+    SetCurrent(object, parts);
     BossCleanUp(object);
     if (!loadError.empty())
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripting/ScriptComponent.h"
+
 #include <string>
 
 struct lua_State;
@@ -22,9 +24,10 @@ public:
     LuaScript(const LuaScript&) = delete;
     LuaScript& operator=(const LuaScript&) = delete;
 
-    // The chunk, once per pass; "Death" instead once the object's health has run out.
-    void Run(float dt, GameObject* object);
-    void Death(GameObject* object);
+    // The chunk, once per pass; "Death" instead once the object's health has run out. `parts`,
+    // when given, are the object's components as its script component found them.
+    void Run(float dt, GameObject* object, const ScriptComponent::Owner* parts = nullptr);
+    void Death(GameObject* object, const ScriptComponent::Owner* parts = nullptr);
 
     std::string path;
     // Null once the script was stopped for going over its budget.
@@ -50,6 +53,9 @@ private:
     void SetGlobal(Key key, float value);
     void PushGlobal(Key key);
     int keys[KeyCount] = {};
+    // Which of the four values the script can see: a script that never names a global (and
+    // has no way to reach globals by a computed name) cannot tell whether it was written.
+    bool written[RunKey] = {true, true, true, true};
     ScriptBudget* budget;
 };
 

@@ -1,5 +1,6 @@
 #include "scripting/ScriptComponent.h"
 
+#include "graphics/Sprite.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -66,11 +67,24 @@ void ScriptComponent::Update(float dt)
     if (!script)
         return;
     GameObject* object = GetOwner();
-    Body* body = object->Get<Body>(ComponentTypeId::Body);
-    if (!body || body->health > 0.0f)
-        script->Run(dt, object);
+    const Owner& parts = OwnerParts();
+    if (!parts.body || parts.body->health > 0.0f)
+        script->Run(dt, object, &parts);
     else
-        script->Death(object);
+        script->Death(object, &parts);
+}
+
+const ScriptComponent::Owner& ScriptComponent::OwnerParts()
+{
+    if (!owner.known)
+    {
+        GameObject* object = GetOwner();
+        owner.body = object->Get<Body>(ComponentTypeId::Body);
+        owner.script = object->Get<ScriptComponent>(ComponentTypeId::ScriptComponent);
+        owner.sprite = object->Get<Sprite>(ComponentTypeId::Sprite);
+        owner.known = true;
+    }
+    return owner;
 }
 
 void ScriptComponent::SetUpShot(GameObject* shot, float angle, const Vector2* target,

@@ -8,8 +8,10 @@
 namespace Frame
 {
 
+class Body;
 class GameObject;
 class LuaScript;
+class Sprite;
 
 // Ties an object to one loaded Lua script and carries the per-object values scripts work with.
 class ScriptComponent : public GameObjectComponent
@@ -34,6 +36,20 @@ public:
     float shotTimer = 0.0f;
     Vector2 target;
     LuaScript* script = nullptr;
+
+    // The owner's components that engine functions act on, looked up on the first update
+    // instead of on every call: an object's components never change once it is made.
+    struct Owner
+    {
+        bool known = false;
+        Body* body = nullptr;
+        ScriptComponent* script = nullptr;
+        Sprite* sprite = nullptr;
+    };
+    const Owner& OwnerParts();
+
+private:
+    Owner owner;
 };
 
 } // namespace Frame

@@ -66,6 +66,19 @@ TEST_F(LuaScriptTest, GlobalsAreWrittenBeforeEachCall)
     EXPECT_FLOAT_EQ(bodiless.sprite->color[3], 4);
 }
 
+TEST_F(LuaScriptTest, GlobalsReachedByAComputedNameAreWrittenToo)
+{
+    // The four values are written only for scripts that can see them; these name none
+    // directly but reach them through the globals table or a compiled string.
+    Script("LuaScripts/Indirect.lua", "local g = _G\nSetXVelocity(g['hea' .. 'lth'])\n");
+    Script("LuaScripts/Compiled.lua", "SetXVelocity(loadstring('return ti' .. 'mer')())\n");
+    Scripted indirect = Make("LuaScripts/Indirect.lua");
+    Scripted compiled = Make("LuaScripts/Compiled.lua", true, true, "Other.txt");
+    gScripting->Update(0.016f);
+    EXPECT_FLOAT_EQ(indirect.body->velocity.x, 100);
+    EXPECT_FLOAT_EQ(compiled.body->velocity.x, 7);
+}
+
 TEST_F(LuaScriptTest, DeadObjectsRunDeathInsteadOfTheChunk)
 {
     Script("LuaScripts/Mortal.lua",
