@@ -4,7 +4,7 @@ namespace Frame
 {
 
 class Graphics;
-class Matrix4;
+struct Matrix4;
 class QuadBuffer;
 class Sprite;
 class Texture;
