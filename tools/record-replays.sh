@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sim=${1:-build/duskfold-sim}
+# The same runs give the same bytes: the date the replays show is fixed.
+export SOURCE_DATE_EPOCH=1767225600
 [ -x "$sim" ] || { echo "no simulator at $sim: build first or name it" >&2; exit 2; }
 out=tests/replays
 mkdir -p "$out"

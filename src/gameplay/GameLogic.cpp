@@ -487,6 +487,8 @@ void GameLogic::StepRespawn(float dt)
     respawnTimer -= dt;
     if (respawnTimer >= 0.0f)
         return;
+    // Back to the one "not waiting" value, so the next attempt starts from the same state.
+    respawnTimer = -1.0f;
     player = parkedPlayer;
     parkedPlayer = nullptr;
     if (!player)

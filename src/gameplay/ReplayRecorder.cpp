@@ -110,7 +110,7 @@ void ReplayRecorder::Begin(int level)
     current.contentHash = ContentHash::Current();
     current.level = level;
     current.seed = FreshSeed();
-    current.recordedAt = int64_t(std::time(nullptr));
+    current.recordedAt = fixedTime >= 0 ? fixedTime : int64_t(std::time(nullptr));
     current.carry = ReplayStart::Capture();
     current.settings = ReplayStart::Settings();
     current.before = lastRead;

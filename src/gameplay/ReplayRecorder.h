@@ -35,6 +35,8 @@ public:
 
     // Where finished replays are kept; empty keeps them only in `last`.
     std::string folder;
+    // When set, the time every replay says it was recorded (reproducible tool output).
+    int64_t fixedTime = -1;
     bool recording = false;
     // The attempt finished last.
     Replay last;

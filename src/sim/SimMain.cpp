@@ -18,6 +18,7 @@
 #include "sound/SoundManager.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -101,7 +102,12 @@ int main(int argc, char** argv)
         Frame::gLogic->invincible = options.invincible;
     Frame::ReplayRecorder recorder;
     if (!recordPath.empty())
+    {
+        // The usual way to ask a tool for reproducible output.
+        if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"))
+            recorder.fixedTime = std::atoll(epoch);
         recorder.Attach();
+    }
     if ((options.backWidth != 800 || options.backHeight != 600) && Frame::gWindows)
         Frame::gWindows->SetResolution(options.backWidth, options.backHeight);
     if (options.state >= 0 && Frame::gStates)
