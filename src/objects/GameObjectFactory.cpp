@@ -121,6 +121,16 @@ GameObject* GameObjectFactory::Create(const std::string& fileName)
                                             " deep; this one is left out");
         return nullptr;
     }
+    // Several self-references per file would still make exponentially many within the depth.
+    if (nesting == 0)
+        madeAtOnce = 0;
+    if (++madeAtOnce > maxMadeAtOnce)
+    {
+        ContentFaults::Report(fileName, "one archetype makes more than " +
+                                            std::to_string(maxMadeAtOnce) +
+                                            " objects; the rest are left out");
+        return nullptr;
+    }
     ++nesting;
     GameObject* object = CreateFromFile(fileName);
     --nesting;

@@ -41,9 +41,12 @@ public:
     int nextId = 0;
     // How deep archetypes made while another is read (turrets, pause buttons) may nest.
     static constexpr int maxNesting = 8;
+    // How many objects one Create may make in all, the archetypes it names included.
+    static constexpr int maxMadeAtOnce = 256;
 
 private:
     int nesting = 0;
+    int madeAtOnce = 0;
 };
 
 extern GameObjectFactory* gFactory;

@@ -24,6 +24,9 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     content.Write("Junk.txt", "Transform 0 0 0 0\nNotAComponent 1 2\n");
     content.Write("Cut.txt", "Transform 0 0");
     content.Write("Self.txt", "Transform 0 0 0 0\nTurret Self.txt\n");
+    // Four self-references, eight deep, would make 4^8 objects.
+    content.Write("Many.txt", "Transform 0 0 0 0\nTurret Many.txt\nTurret Many.txt\n"
+                              "Turret Many.txt\nTurret Many.txt\n");
     content.Write("Bad.xml", "<?xml version=\"1.0\"?>\n");
     content.Write("Level2.txt", "Script Bad.xml\n");
     content.Write("Level3.txt", "Script Gone.xml\n");
@@ -40,6 +43,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     gFactory->Create("Junk.txt");
     gFactory->Create("Cut.txt");
     gFactory->Create("Self.txt");
+    gFactory->Create("Many.txt");
     gFactory->Create("Level2.txt");
     gFactory->Create("Level3.txt");
     gFactory->Create("Folder.txt");
@@ -64,6 +68,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
         {"Junk.txt", "'NotAComponent' is not a component name"},
         {"Cut.txt", "cannot read the values of 'Transform'"},
         {"Self.txt", "archetypes name each other more than 8 deep; this one is left out"},
+        {"Many.txt", "one archetype makes more than 256 objects; the rest are left out"},
         {"Bad.xml", "the timeline file holds no level"},
         {"Gone.xml", "cannot open the timeline file"},
         {"Sub", "the timeline file holds no level"},
