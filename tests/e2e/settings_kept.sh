@@ -45,7 +45,8 @@ s = min(w / 800, h / 600)
 print(int((w - 800 * s) / 2 + (x + 400) * s), int((h - 600 * s) / 2 + (300 - y) * s))")
   xdotool mousemove --window "$wid" "$((cx - 3))" "$cy"; sleep 0.2
   xdotool mousemove --window "$wid" "$cx" "$cy"; sleep 0.3
-  xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; sleep 0.4
+  # A plain click: down and up about 8 ms apart, within one frame.
+  xdotool click 1; sleep 0.4
 }
 # The mouse alone: Options on the main menu, the effects entry, its right arrow, BACK.
 mouse_volume_up() {
