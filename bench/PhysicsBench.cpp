@@ -158,8 +158,8 @@ void BM_ParticleUpdateAndDraw(benchmark::State& state)
         system.emitters.clear();
         for (int i = 0; i < 10; ++i)
         {
-            system.EmitWormhole(500, 4, 0, 0, 0.5f, 50, 1, 1, 1, 1, 0, 0, 1, 0);
-            system.EmitColorBurst(556, 4, 0, 0, 3, 100, 1, 1, 1, 1, 1, 0, 0, 0);
+            system.EmitWormhole({500, 4, 0, 0, 0.5f, 50, {1, 1, 1, 1}, {0, 0, 1, 0}});
+            system.EmitColorBurst({556, 4, 0, 0, 3, 100, {1, 1, 1, 1}, {1, 0, 0, 0}});
         }
     };
     refill();

@@ -29,7 +29,7 @@ void Engine::InitializeSystems()
 {
     for (size_t i = 0; i < systems.size(); ++i)
         systems[i]->Initialize();
-    dt = 0.016f;
+    dt = Step;
 }
 
 void Engine::Pass()

@@ -12,6 +12,11 @@ class Message;
 class Engine
 {
 public:
+    // The fixed step of a pass, in seconds.
+    static constexpr float Step = 0.016f;
+    // The slow-motion step while the ship crosses to the other playfield.
+    static constexpr float CrossingStep = 0.004f;
+
     Engine();
     ~Engine();
 

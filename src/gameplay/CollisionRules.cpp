@@ -1,5 +1,9 @@
 #include "gameplay/CollisionRules.h"
 
+#include "physics/Faction.h"
+
+#include "objects/Playfield.h"
+
 #include "engine/EventCode.h"
 #include "gameplay/GameEvent.h"
 #include "gameplay/GameLogic.h"
@@ -20,9 +24,6 @@ namespace Frame
 
 namespace
 {
-constexpr int EnemyFaction = 4;
-constexpr int PlayerFaction = 5;
-constexpr int DreadnoughtSpawnFaction = 6;
 
 bool Shielded(const Body* ship)
 {
@@ -82,7 +83,7 @@ void CollisionRules::BulletTouched(GameLogic& logic, Body* bullet, Body* other)
 {
     Body* ship = logic.player;
     if (other->shape == ShapeKind::Wormhole && bullet->shape != ShapeKind::Laser &&
-        bullet->faction != DreadnoughtSpawnFaction && ship)
+        bullet->faction != Faction::DreadnoughtSpawn && ship)
     {
         // The ship's own mini wormhole lets through only what flies on the ship's side.
         const bool ownMini = ship->powerUp && ship->powerUp->miniWormhole == other;
@@ -91,13 +92,14 @@ void CollisionRules::BulletTouched(GameLogic& logic, Body* bullet, Body* other)
         if (!(ownMini && otherSide))
         {
             if (bullet->transform)
-                bullet->transform->side = bullet->transform->side == 0 ? 1 : 0;
+                bullet->transform->side =
+                    bullet->transform->side == Side::Alien ? Side::Human : Side::Alien;
             bullet->shiftCooldown = 1.0f;
             return;
         }
     }
 
-    if (other != ship && bullet->faction == PlayerFaction)
+    if (other != ship && bullet->faction == Faction::Player)
     {
         const float damage = bullet->health;
         const bool fragment = damage == PlayerWeapons::BombDamage;
@@ -125,13 +127,13 @@ void CollisionRules::BulletTouched(GameLogic& logic, Body* bullet, Body* other)
     }
 
     if (other == ship && ship &&
-        (bullet->faction == EnemyFaction || bullet->faction == DreadnoughtSpawnFaction))
+        (bullet->faction == Faction::Enemy || bullet->faction == Faction::DreadnoughtSpawn))
     {
         if (bullet->shape == ShapeKind::Landmine)
         {
-            if (bullet->boss_counter < -1.0f)
+            if (bullet->MineFuse() < -1.0f)
             {
-                bullet->boss_counter = 1.5f;
+                bullet->MineFuse() = 1.5f;
                 if (Sprite* sprite = bullet->owner
                                          ? bullet->owner->Get<Sprite>(ComponentTypeId::Sprite)
                                          : nullptr)
@@ -141,7 +143,7 @@ void CollisionRules::BulletTouched(GameLogic& logic, Body* bullet, Body* other)
                 }
                 GameEvent::Send(EventCode::LandmineHit);
             }
-            else if (bullet->boss_counter < 1.0f && !Shielded(ship) && InPlay())
+            else if (bullet->MineFuse() < 1.0f && !Shielded(ship) && InPlay())
             {
                 logic.DamagePlayer(bullet->health);
             }

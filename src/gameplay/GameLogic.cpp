@@ -1,5 +1,7 @@
 #include "gameplay/GameLogic.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/CollisionMessage.h"
 #include "engine/Engine.h"
 #include "engine/EventCode.h"
@@ -70,7 +72,7 @@ void ToMainMenu()
 {
     RequestState(GameState::MainMenu);
     if (gMainMenu)
-        gMainMenu->mode = 1;
+        gMainMenu->mode = MainMenu::FirstMenu;
 }
 
 void Unpause()
@@ -192,22 +194,22 @@ void GameLogic::FireVolley()
     Gamepad* pad = gInput->gamepad;
     const bool rageHeld = gInput->IsKeyDown(DIK_Z) || gInput->IsKeyDown(DIK_PERIOD) ||
                           (pad && pad->IsConnected() && (gInput->padState.buttons & PAD_B));
-    if (rageHeld && record->rage > 0.0f && ship->boss_counter > 0.2f)
+    if (rageHeld && record->rage > 0.0f && ship->ShotClock() > 0.2f)
     {
         GameEvent::Send(EventCode::PlayerFired);
         record->rage -= 2.0f;
         if (bubble)
             bubble->visible = true;
         PlayerWeapons::FireGuns(ship, true, record->straightShotLevel, record->sineShotLevel);
-        ship->boss_counter = 0.0f;
+        ship->ShotClock() = 0.0f;
     }
-    else if (ship->boss_counter > record->fireDelay)
+    else if (ship->ShotClock() > record->fireDelay)
     {
         GameEvent::Send(EventCode::PlayerFired);
         if (bubble)
             bubble->visible = false;
         PlayerWeapons::FireGuns(ship, false, record->straightShotLevel, record->sineShotLevel);
-        ship->boss_counter = 0.0f;
+        ship->ShotClock() = 0.0f;
     }
 }
 
@@ -235,14 +237,14 @@ void GameLogic::TogglePause()
         gPhysics->paused = false;
         cursorVisible = false;
         if (gMainMenu)
-            gMainMenu->mode = 5;
+            gMainMenu->mode = MainMenu::None;
         PauseSoundEffects(false);
     }
     else
     {
         gPhysics->paused = true;
         if (gMainMenu)
-            gMainMenu->mode = 6;
+            gMainMenu->mode = MainMenu::Pause;
         cursorVisible = true;
         PauseSoundEffects(true);
     }
@@ -256,23 +258,29 @@ void GameLogic::SwitchSide()
     if (!t)
         return;
     if (gEngine)
-        gEngine->dt = 0.004f;
+        gEngine->dt = Engine::CrossingStep;
     // The effect starts where the ship was drawn and travels to where it will be drawn.
-    if (t->side == 0)
+    if (t->side == Side::Alien)
     {
-        t->side = 1;
-        shiftEffectPos = Vector2(t->position.x + 200.0f, t->position.y);
+        t->side = Side::Human;
+        shiftEffectPos = Vector2(t->position.x + Playfield::Offset, t->position.y);
         shiftEffectStep = Vector2(-16.0f, -0.1f);
     }
     else
     {
-        t->side = 0;
-        shiftEffectPos = Vector2(t->position.x - 200.0f, t->position.y);
+        t->side = Side::Alien;
+        shiftEffectPos = Vector2(t->position.x - Playfield::Offset, t->position.y);
         shiftEffectStep = Vector2(16.0f, -0.01f);
     }
     if (gParticles)
-        gParticles->EmitWormhole(20, 40.0f, shiftEffectPos.x, shiftEffectPos.y, 30.0f, 0.1f, 1.0f,
-                                 0.4f, 1.0f, 1.0f, 1.0f, 0.4f, 1.0f, 0.0f);
+        gParticles->EmitWormhole({20,
+                                  40.0f,
+                                  shiftEffectPos.x,
+                                  shiftEffectPos.y,
+                                  30.0f,
+                                  0.1f,
+                                  {1.0f, 0.4f, 1.0f, 1.0f},
+                                  {1.0f, 0.4f, 1.0f, 0.0f}});
     ship->shiftCooldown = 1.0f;
     GameEvent::Send(EventCode::WormholeShift);
     shiftEffectTimer = 0.0f;
@@ -304,10 +312,11 @@ void GameLogic::DamagePlayer(float amount)
     // A life is lost: bursts where the ship is drawn, then it waits a second to come back.
     if (Transform* t = ship->transform; t && gParticles)
     {
-        const float x = t->side == 0 ? t->position.x + 200.0f : t->position.x - 200.0f;
+        const float x = t->side == Side::Alien ? t->position.x + Playfield::Offset
+                                               : t->position.x - Playfield::Offset;
         const float y = t->position.y;
-        gParticles->EmitColorBurst(150, 10.0f, x, y, 3.0f, 2.0f, 1, 0, 0, 1, 1, 1, 0, 0);
-        gParticles->EmitColorBurst(150, 10.0f, x, y, 2.0f, 2.0f, 1, 1, 0, 1, 1, 0, 0, 0);
+        gParticles->EmitColorBurst({150, 10.0f, x, y, 3.0f, 2.0f, {1, 0, 0, 1}, {1, 1, 0, 0}});
+        gParticles->EmitColorBurst({150, 10.0f, x, y, 2.0f, 2.0f, {1, 1, 0, 1}, {1, 0, 0, 0}});
     }
     PowerUp* record = ship->powerUp;
     // A ship without a record has no lives to spare.
@@ -365,7 +374,7 @@ void GameLogic::BodyGone(Body* body)
         respawnTimer = -1.0f;
         shiftEffectTimer = -1.0f;
         if (gEngine)
-            gEngine->dt = 0.016f;
+            gEngine->dt = Engine::Step;
     }
 }
 
@@ -422,17 +431,17 @@ void GameLogic::HandlePauseChoice()
     const int choice = pauseMenu->UpdatePauseMenu();
     if (level)
     {
-        if (choice < 1 || choice > 3)
+        if (choice < PauseChoice::Resume || choice > PauseChoice::Quit)
             return;
         Unpause();
         if (pauseMenu)
             DestroyObject(pauseMenu->GetOwner());
-        if (choice == 2)
+        if (choice == PauseChoice::Restart)
         {
             RequestState(state);
             bossCount = 0;
         }
-        else if (choice == 3)
+        else if (choice == PauseChoice::Quit)
         {
             ToMainMenu();
             bossCount = 0;
@@ -440,12 +449,12 @@ void GameLogic::HandlePauseChoice()
     }
     else if (state == GameState::Dead)
     {
-        if (choice == 0 && gStates)
+        if (choice == PauseChoice::Again && gStates)
             RequestState(gStates->previousState);
-        else if (choice == 1)
+        else if (choice == PauseChoice::ToMainMenu)
             ToMainMenu();
     }
-    else if (choice == 0)
+    else if (choice == PauseChoice::Again)
     {
         const int previous = gStates ? gStates->previousState : GameState::MainMenu;
         if (previous >= GameState::Level1 && previous < GameState::Level5)
@@ -453,7 +462,7 @@ void GameLogic::HandlePauseChoice()
         else
             ToMainMenu();
     }
-    else if (choice == 1)
+    else if (choice == PauseChoice::ToMainMenu)
     {
         ToMainMenu();
     }
@@ -466,16 +475,28 @@ void GameLogic::StepShiftEffect(float dt)
     shiftEffectTimer += dt;
     shiftEffectPos += shiftEffectStep;
     if (gParticles)
-        gParticles->EmitColorBurst(2, 30.0f, shiftEffectPos.x, shiftEffectPos.y, 0.5f, 1, 1, 0.4f,
-                                   1, 1, 1, 0.4f, 1, 0);
+        gParticles->EmitColorBurst({2,
+                                    30.0f,
+                                    shiftEffectPos.x,
+                                    shiftEffectPos.y,
+                                    0.5f,
+                                    1,
+                                    {1, 0.4f, 1, 1},
+                                    {1, 0.4f, 1, 0}});
     if (shiftEffectTimer <= 0.1f)
         return;
     shiftEffectTimer = -1.0f;
     if (gEngine)
-        gEngine->dt = 0.016f;
+        gEngine->dt = Engine::Step;
     if (gParticles)
-        gParticles->EmitColorBurst(20, 40.0f, shiftEffectPos.x, shiftEffectPos.y, 2.0f, 1, 1, 0.4f,
-                                   1, 1, 1, 0.4f, 1, 0);
+        gParticles->EmitColorBurst({20,
+                                    40.0f,
+                                    shiftEffectPos.x,
+                                    shiftEffectPos.y,
+                                    2.0f,
+                                    1,
+                                    {1, 0.4f, 1, 1},
+                                    {1, 0.4f, 1, 0}});
     player = parkedPlayer;
     parkedPlayer = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "gameplay/PauseMenu.h"
 
+#include "engine/Engine.h"
+
 #include "engine/EventCode.h"
 #include "gameplay/GameEvent.h"
 #include "gameplay/GameLogic.h"
@@ -153,7 +155,7 @@ int PauseMenu::UpdatePauseMenu()
         return -1;
     }
     // A fixed amount per frame: the highlight steps every seventh frame of a held direction.
-    navCooldown -= 0.016f;
+    navCooldown -= Engine::Step;
     return -1;
 }
 

@@ -1,5 +1,9 @@
 #include "gameplay/PlayerWeapons.h"
 
+#include "physics/Faction.h"
+
+#include "objects/Playfield.h"
+
 #include "engine/EventCode.h"
 #include "gameplay/GameEvent.h"
 #include "graphics/Graphics.h"
@@ -137,19 +141,19 @@ void PlayerWeapons::FireBomb(Body* ship)
     if (!t)
         return;
     const bool inMenu = gStates && gStates->currentState == GameState::MainMenu;
-    if (gParticles && (inMenu || t->side == 0 || t->side == 1))
+    if (gParticles && (inMenu || t->side == Side::Alien || t->side == Side::Human))
     {
         // Where the ship is drawn: the alien side in the right half, the human side in the left.
         float x = t->position.x;
         if (!inMenu)
-            x += t->side == 0 ? 200.0f : -200.0f;
+            x += t->side == Side::Alien ? Playfield::Offset : -Playfield::Offset;
         gParticles->EmitBurst(5, 1000.0f, x, t->position.y, 1.0f, 3.0f, 1.0f, 0.5f, 0.0f, 1.0f);
     }
 
     if (!gPhysics)
         return;
     for (Body* b = gPhysics->bulletList.first; b; b = b->nextBody)
-        if (b->faction == 4 && b->transform && b->transform->side == t->side &&
+        if (b->faction == Faction::Enemy && b->transform && b->transform->side == t->side &&
             b->shape != ShapeKind::Laser)
             DestroyObject(b->owner);
 }

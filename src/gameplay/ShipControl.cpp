@@ -1,5 +1,7 @@
 #include "gameplay/ShipControl.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/EventCode.h"
 #include "gameplay/GameEvent.h"
 #include "gameplay/GameLogic.h"
@@ -64,9 +66,9 @@ ShipControl::Limits ShipControl::LimitsFor(int state, int side)
 {
     if (state == GameState::MainMenu)
         return {360.0f, -360.0f, -70.0f, -270.0f, true};
-    if (side == 0)
+    if (side == Side::Alien)
         return {120.0f, -150.0f, 270.0f, -235.0f, true};
-    if (side == 1)
+    if (side == Side::Human)
         return {160.0f, -120.0f, 270.0f, -235.0f, true};
     return {0.0f, 0.0f, 270.0f, -235.0f, false};
 }
@@ -213,7 +215,7 @@ void ShipControl::HoldMiniWormhole(Body* ship)
         record->miniWormhole = hole;
         const float x = t->position.x, y = t->position.y + 50.0f;
         if (gParticles)
-            for (float sx : {x - 200.0f, x + 200.0f})
+            for (float sx : {x - Playfield::Offset, x + Playfield::Offset})
                 gParticles->EmitBurst(20, 30.0f, sx, y, 2.0f, 0.7f, 0.5f, 1.0f, 0.5f, 1.0f);
         GameEvent::Send(EventCode::WormholeShift);
     }
@@ -231,9 +233,15 @@ void ShipControl::CloseMiniWormhole(Body* ship)
     if (Transform* t = ship->transform; t && gParticles)
     {
         const float x = t->position.x, y = t->position.y + 50.0f;
-        for (float sx : {x - 200.0f, x + 200.0f})
-            gParticles->EmitWormhole(10, 30.0f, sx, y, 100.0f, 0.5f, 0.5f, 1.0f, 0.5f, 0.7f, 1.0f,
-                                     1.0f, 1.0f, 0.0f);
+        for (float sx : {x - Playfield::Offset, x + Playfield::Offset})
+            gParticles->EmitWormhole({10,
+                                      30.0f,
+                                      sx,
+                                      y,
+                                      100.0f,
+                                      0.5f,
+                                      {0.5f, 1.0f, 0.5f, 0.7f},
+                                      {1.0f, 1.0f, 1.0f, 0.0f}});
     }
     DestroyObject(record->miniWormhole->owner);
     record->miniWormhole = nullptr;

@@ -1,5 +1,7 @@
 #include "graphics/PlayfieldView.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/GameState.h"
 #include "engine/PlayState.h"
 #include "graphics/Effect.h"
@@ -87,14 +89,14 @@ void PlayfieldView::DrawGeneral(Sprite* sprite)
     float rotation = transform->rotation;
     if (CurrentState() != 0)
     {
-        if (transform->side == 0)
-            x += 200.0f;
-        else if (transform->side == 1)
-            x -= 200.0f;
-        else if (transform->side == 2 && WorldLinks::HasBody(sprite->owner))
+        if (transform->side == Side::Alien)
+            x += Playfield::Offset;
+        else if (transform->side == Side::Human)
+            x -= Playfield::Offset;
+        else if (transform->side == Side::Both && WorldLinks::HasBody(sprite->owner))
         {
             DrawSecondCopy(sprite);
-            x -= 200.0f;
+            x -= Playfield::Offset;
         }
     }
     if (transform->parent)
@@ -123,10 +125,10 @@ float BodyShiftedX(const Sprite* sprite, bool sideTwoCounts)
     const Transform* transform = sprite->transform;
     if (WorldLinks::HasBody(sprite->owner))
     {
-        if (transform->side == 0)
-            return std::floor(transform->position.x - 200.0f);
-        if (transform->side == 1 || (sideTwoCounts && transform->side == 2))
-            return std::floor(transform->position.x + 200.0f);
+        if (transform->side == Side::Alien)
+            return std::floor(transform->position.x - Playfield::Offset);
+        if (transform->side == Side::Human || (sideTwoCounts && transform->side == Side::Both))
+            return std::floor(transform->position.x + Playfield::Offset);
     }
     return std::floor(transform->position.x);
 }
@@ -270,11 +272,12 @@ void PlayfieldView::DrawWorld()
     for (Sprite* sprite : graphics.sprites)
     {
         Transform* transform = sprite->transform;
-        if (state != 0 && transform && transform->side != 2 && transform->side != 3 &&
-            !WorldLinks::IsLaser(sprite->owner))
+        if (state != 0 && transform && transform->side != Side::Both &&
+            transform->side != Side::Overlay && !WorldLinks::IsLaser(sprite->owner))
         {
             float x = transform->position.x, y = transform->position.y;
-            if (!(x > -200.0f && x < 200.0f && y > -900.0f && y < 900.0f))
+            if (!(x > -Playfield::HalfWidth && x < Playfield::HalfWidth && y > -900.0f &&
+                  y < 900.0f))
                 continue;
         }
         if (!sprite->drawn && sprite->visible)

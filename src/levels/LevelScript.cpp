@@ -1,5 +1,7 @@
 #include "levels/LevelScript.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
@@ -149,13 +151,13 @@ void LevelScript::Update(float dt)
         {
             int side = SideOf(gPlay->player);
             if (gPlay->player)
-                condition->SetValue(side == 0 ? "Yes" : "No");
+                condition->SetValue(side == Side::Alien ? "Yes" : "No");
             side = SideOf(gPlay->parkedPlayer);
             if (gPlay->parkedPlayer)
-                condition->SetValue(side == 0 ? "Yes" : "No");
+                condition->SetValue(side == Side::Alien ? "Yes" : "No");
         }
         if (condition->Value() == "World1" && gPlay && gPlay->player)
-            condition->SetValue(SideOf(gPlay->player) == 1 ? "Yes" : "No");
+            condition->SetValue(SideOf(gPlay->player) == Side::Human ? "Yes" : "No");
 
         for (int i = 2; i < event->childCount && condition->Value() == "Yes"; ++i)
         {

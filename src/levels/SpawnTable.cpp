@@ -1,5 +1,7 @@
 #include "levels/SpawnTable.h"
 
+#include "physics/Faction.h"
+
 #include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -93,7 +95,7 @@ void SpawnPlayer(const char* fileName, DataNode* kind)
     Place(ship, kind, false);
     if (Body* body = BodyOf(ship))
     {
-        body->faction = 5;
+        body->faction = Faction::Player;
         gPlay->player = body;
     }
 }
@@ -105,7 +107,7 @@ void SpawnBoss(const char* fileName, DataNode* kind, bool alien)
         return;
     Body* body = BodyOf(boss);
     if (body)
-        body->boss_counter = 5.0f;
+        body->BossClock() = 5.0f;
     if (gPlay)
         ++gPlay->bossCount;
     if (body && gGraphics && alien)
@@ -253,7 +255,7 @@ GameObject* SpawnTable::SpawnEnemy(const std::string& fileName, DataNode* kind)
     if (!enemy)
         return nullptr;
     if (Body* body = BodyOf(enemy))
-        body->faction = fileName == "Dreadnought.txt" ? 6 : 4;
+        body->faction = fileName == "Dreadnought.txt" ? Faction::DreadnoughtSpawn : Faction::Enemy;
     Place(enemy, kind, true);
     if (ScriptComponent* script = ScriptOf(enemy))
     {
@@ -331,7 +333,7 @@ void SpawnTable::ClearEnemyShots()
     if (!gPhysics)
         return;
     for (Body* body = gPhysics->bulletList.first; body; body = body->nextBody)
-        if (body->faction == 4)
+        if (body->faction == Faction::Enemy)
             DestroyObject(body->GetOwner());
 }
 

@@ -1,5 +1,7 @@
 #include "particles/ParticleEmitter.h"
 
+#include "engine/Engine.h"
+
 #include "engine/PlayRandom.h"
 
 #include <cmath>
@@ -54,7 +56,8 @@ void ParticleEmitter::Emit()
         {
             const float life = std::fabs(float(gEffectRandom.Next() % 10) / 10.0f * lifetime);
             const float direction = float(gEffectRandom.Next() % 360);
-            const float particleSpeed = std::fabs(speed - float(gEffectRandom.Next() % 100) / 100.0f);
+            const float particleSpeed =
+                std::fabs(speed - float(gEffectRandom.Next() % 100) / 100.0f);
             InitParticle(p, x, y, life, direction, particleSpeed);
         }
     }
@@ -73,7 +76,8 @@ void ParticleEmitter::InitParticle(Particle& p, float px, float py, float life, 
     {
         p.color[c] = startColor[c];
         // A particle dead at birth is never drawn; its step would only be a division by 0.
-        p.colorStep[c] = p.life > 0.0f ? (endColor[c] - startColor[c]) / p.life * 0.016f : 0.0f;
+        p.colorStep[c] =
+            p.life > 0.0f ? (endColor[c] - startColor[c]) / p.life * Engine::Step : 0.0f;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "particles/ParticleSystem.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/GameState.h"
 #include "graphics/Effect.h"
 #include "graphics/Graphics.h"
@@ -96,23 +98,16 @@ ParticleEmitter* ParticleSystem::EmitBurst(int count, float size, float x, float
     return Add(ParticleEmitter::Burst, count, size, x, y, speed, lifetime, start, end);
 }
 
-ParticleEmitter* ParticleSystem::EmitColorBurst(int count, float size, float x, float y,
-                                                float speed, float lifetime, float r, float g,
-                                                float b, float a, float er, float eg, float eb,
-                                                float ea)
+ParticleEmitter* ParticleSystem::EmitColorBurst(const BurstParameters& b)
 {
-    const float start[4] = {r, g, b, a};
-    const float end[4] = {er, eg, eb, ea};
-    return Add(ParticleEmitter::Burst, count, size, x, y, speed, lifetime, start, end);
+    return Add(ParticleEmitter::Burst, b.count, b.size, b.x, b.y, b.speed, b.lifetime, b.start,
+               b.end);
 }
 
-ParticleEmitter* ParticleSystem::EmitWormhole(int count, float size, float x, float y, float speed,
-                                              float lifetime, float r, float g, float b, float a,
-                                              float er, float eg, float eb, float ea)
+ParticleEmitter* ParticleSystem::EmitWormhole(const BurstParameters& b)
 {
-    const float start[4] = {r, g, b, a};
-    const float end[4] = {er, eg, eb, ea};
-    return Add(ParticleEmitter::Wormhole, count, size, x, y, speed, lifetime, start, end);
+    return Add(ParticleEmitter::Wormhole, b.count, b.size, b.x, b.y, b.speed, b.lifetime, b.start,
+               b.end);
 }
 
 void ParticleSystem::DrawEmitter(ParticleEmitter& emitter, IDrawDevice* device, Effect* effect)
@@ -188,15 +183,17 @@ void ParticleSystem::BurstForGoneBody(Body* body)
     const bool inMenu = CurrentGameState(-1) == GameState::MainMenu;
     const bool inY = -300.0f < y && y < 300.0f;
     float bx = x;
-    if (!(inMenu && -200.0f < x && x < 200.0f && inY))
+    if (!(inMenu && -Playfield::HalfWidth < x && x < Playfield::HalfWidth && inY))
     {
-        if (!(((-200.0f < x && x < 200.0f) || (inMenu && -400.0f < x && x < 400.0f)) && inY))
+        if (!(((-Playfield::HalfWidth < x && x < Playfield::HalfWidth) ||
+               (inMenu && -400.0f < x && x < 400.0f)) &&
+              inY))
             return;
         // World to screen: the human side shows in the left half, the alien side in the right.
-        if (transform->side == 1)
-            bx = x - 200.0f;
-        else if (transform->side == 0)
-            bx = x + 200.0f;
+        if (transform->side == Side::Human)
+            bx = x - Playfield::Offset;
+        else if (transform->side == Side::Alien)
+            bx = x + Playfield::Offset;
         else
             return;
     }

@@ -13,6 +13,20 @@ class Body;
 class Effect;
 class IDrawDevice;
 
+// What a burst or a wormhole swirl looks like: how many particles, how big, where (screen
+// world units), how fast, how long they live, and the colour each starts and ends with.
+struct BurstParameters
+{
+    int count = 0;
+    float size = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float speed = 0.0f;
+    float lifetime = 0.0f;
+    float start[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float end[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+};
+
 // Short-lived emitters: bursts that fly outward and wormhole swirls that close in on a point.
 class ParticleSystem : public ISystem
 {
@@ -26,12 +40,10 @@ public:
 
     ParticleEmitter* EmitBurst(int count, float size, float x, float y, float speed, float lifetime,
                                float r, float g, float b, float a);
-    ParticleEmitter* EmitColorBurst(int count, float size, float x, float y, float speed,
-                                    float lifetime, float r, float g, float b, float a, float er,
-                                    float eg, float eb, float ea);
-    ParticleEmitter* EmitWormhole(int count, float size, float x, float y, float speed,
-                                  float lifetime, float r, float g, float b, float a, float er,
-                                  float eg, float eb, float ea);
+    // A burst that flies outward, fading from the start colour to the end one.
+    ParticleEmitter* EmitColorBurst(const BurstParameters& burst);
+    // A swirl that closes in on the point.
+    ParticleEmitter* EmitWormhole(const BurstParameters& swirl);
 
     // One quad per live particle with the basic effect (or the device's plain shading when
     // the effect is missing); each draw steps the particle's colour. The graphics world pass

@@ -85,7 +85,14 @@ public:
     int faction = 0;
     float width = 0.0f;
     float height = 0.0f;
+    // Named as archetypes, scripts and traces know it; it plays one role per kind of body, with
+    // an accessor for each: the ship's shot clock (seconds since it fired), a landmine's fuse
+    // (set on touch, counting down) and a boss's phase clock. Main-list bodies count it up,
+    // bullet-list bodies (mines among them) count it down.
     float boss_counter = -1.0f;
+    float& ShotClock() { return boss_counter; }
+    float& MineFuse() { return boss_counter; }
+    float& BossClock() { return boss_counter; }
     float health = 0.0f;
     float timer = 0.0f;
     // Cleared automatically when the beam's object is deleted on its own.

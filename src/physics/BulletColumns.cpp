@@ -1,5 +1,7 @@
 #include "physics/BulletColumns.h"
 
+#include "objects/Playfield.h"
+
 #include "objects/Transform.h"
 #include "physics/Body.h"
 #include "physics/BodyList.h"
@@ -159,7 +161,7 @@ inline bool BulletColumns::Flag(size_t j, const MainView& p) const
     const bool outside =
         !(qx >= -PlayArea) | !(qx <= PlayArea) | !(qy >= -PlayArea) | !(qy <= PlayArea);
     const bool common = outside | (p.fuse & (s == ShapeKind::Landmine));
-    const bool sideOk = (side[j] == p.side) | (p.side == 2);
+    const bool sideOk = (side[j] == p.side) | (p.side == Side::Both);
     const float dx = p.x - qx, dy = p.y - qy;
     const float d2 = dx * dx + dy * dy;
     const float w = width[j];
@@ -214,7 +216,7 @@ void BulletColumns::CollectNear(size_t from, const MainView& p)
         const int y0 = CellIndex(p.y - radius), y1 = CellIndex(p.y + radius);
         for (int s = 0; s < Sides; ++s)
         {
-            if (p.side != 2 && p.side != s)
+            if (p.side != Side::Both && p.side != s)
                 continue;
             for (int cy = y0; cy <= y1; ++cy)
             {

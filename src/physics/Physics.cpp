@@ -1,5 +1,7 @@
 #include "physics/Physics.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/CollisionMessage.h"
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
@@ -172,7 +174,8 @@ void Physics::CollisionPass()
 
             // Ship tests; the ship is read afresh, a handler may park it.
             Body* s = gPlay ? gPlay->player : nullptr;
-            if (s && s != p && s->transform && (pt->side == s->transform->side || pt->side == 2))
+            if (s && s != p && s->transform &&
+                (pt->side == s->transform->side || pt->side == Side::Both))
             {
                 const Transform* st = s->transform;
                 if (p->shape == ShapeKind::Box)
@@ -234,7 +237,7 @@ void Physics::CollisionPass()
                 DestroyObject(q->owner);
 
             bool reported = false;
-            if (pt && (view.side == columns.side[j] || view.side == 2))
+            if (pt && (view.side == columns.side[j] || view.side == Side::Both))
             {
                 const Vector2 pPos(view.x, view.y);
                 const Vector2 qPos(qx, qy);
@@ -258,8 +261,8 @@ void Physics::CollisionPass()
 
             // Landmine fuse: once per pass, on the walk for the first main-list body.
             bool exploded = false;
-            if (firstMain && q->shape == ShapeKind::Landmine && 0.0f < q->boss_counter &&
-                q->boss_counter < 1.0f)
+            if (firstMain && q->shape == ShapeKind::Landmine && 0.0f < q->MineFuse() &&
+                q->MineFuse() < 1.0f)
             {
                 DestroyObject(q->owner);
                 Broadcast(EventCode::Explosion);

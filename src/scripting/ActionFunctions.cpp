@@ -1,9 +1,13 @@
 #include "scripting/ActionFunctions.h"
 
+#include "physics/Faction.h"
+
+#include "objects/Playfield.h"
+
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
-#include "engine/PlayRandom.h"
 #include "engine/GameState.h"
+#include "engine/PlayRandom.h"
 #include "engine/PlayState.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
@@ -91,8 +95,8 @@ bool ReadyToFire(bool alienBossExempt)
     Transform* t = A::CurrentTransform();
     if (!InFiringZone(*t, currentBody->GetOwner()->name, alienBossExempt))
         return false;
-    EventMessage message(MessageId::Event,
-                         t->side == 1 ? EventCode::HumanSideShot : EventCode::AlienSideShot);
+    EventMessage message(MessageId::Event, t->side == Side::Human ? EventCode::HumanSideShot
+                                                                  : EventCode::AlienSideShot);
     if (gEngine)
         gEngine->Broadcast(&message);
     return true;
@@ -133,13 +137,13 @@ const char* ChooseDrop(int side, const PowerUp& ship)
 {
     const bool* present = gPlay->powerUpPresent;
     int r = gPlayRandom.Next() % 100;
-    if (side == 0 && !present[SineShot])
+    if (side == Side::Alien && !present[SineShot])
     {
         int v = (ship.sineShotLevel - 1) * 5 + r;
         if (v >= 0 && v < 20)
             return "SineShot.txt";
     }
-    else if (side == 1 && !present[StraightShot])
+    else if (side == Side::Human && !present[StraightShot])
     {
         int v = (ship.straightShotLevel - 1) * 5 + r;
         if (v >= 0 && v < 20)
@@ -151,9 +155,9 @@ const char* ChooseDrop(int side, const PowerUp& ship)
     r = gPlayRandom.Next() % 100;
     if (r >= 0 && r < 10)
     {
-        if (side == 0 && !present[Rage])
+        if (side == Side::Alien && !present[Rage])
             return "Rage.txt";
-        if (side == 1 && !present[Bomb])
+        if (side == Side::Human && !present[Bomb])
             return "Bomb.txt";
     }
     else if (r >= 15 && r < 20 && !present[Shield])
@@ -162,9 +166,9 @@ const char* ChooseDrop(int side, const PowerUp& ship)
     }
     else if (r >= 10 && r < 20)
     {
-        if (side == 0 && !present[RateOfFire])
+        if (side == Side::Alien && !present[RateOfFire])
             return "RateOfFire.txt";
-        if (side == 1 && !present[LifeRegen])
+        if (side == Side::Human && !present[LifeRegen])
             return "LifeRegen.txt";
     }
     return nullptr;
@@ -238,15 +242,15 @@ int ActionFunctions::EmitParticles(lua_State* state)
     {
         x += d.x;
     }
-    else if (t->side == 0)
+    else if (t->side == Side::Alien)
     {
         if (!(x > -150.0f && x < 150.0f && y > -200.0f && y < 200.0f))
             return 0;
-        x += d.x + 200.0f;
+        x += d.x + Playfield::Offset;
     }
-    else if (t->side == 1)
+    else if (t->side == Side::Human)
     {
-        x += d.x - 200.0f;
+        x += d.x - Playfield::Offset;
     }
     else
     {
@@ -270,9 +274,15 @@ int ActionFunctions::WormHoleParticles(lua_State* state)
     for (int i = 0; i < 8; ++i)
         c[i] = A::Number(state, 5 + i);
     const Vector2 p = t->position;
-    for (float shift : {200.0f, -200.0f})
-        gParticles->EmitWormhole(count, size, p.x + shift, p.y, speed, lifetime, c[0], c[1], c[2],
-                                 c[3], c[4], c[5], c[6], c[7]);
+    for (float shift : {Playfield::Offset, -Playfield::Offset})
+        gParticles->EmitWormhole({count,
+                                  size,
+                                  p.x + shift,
+                                  p.y,
+                                  speed,
+                                  lifetime,
+                                  {c[0], c[1], c[2], c[3]},
+                                  {c[4], c[5], c[6], c[7]}});
     return 0;
 }
 
@@ -300,7 +310,7 @@ int ActionFunctions::LaunchMeteor(lua_State*)
     float x = float(gPlayRandom.Next() % 300 - 150);
     float rotation = float(gPlayRandom.Next() % 60 + 240) * 3.1416f / 180.0f;
     if (Body* body = meteor->Get<Body>(ComponentTypeId::Body))
-        body->faction = 4;
+        body->faction = Faction::Enemy;
     if (Transform* t = TransformOf(meteor))
     {
         t->position = Vector2(x, 320.0f);
@@ -328,9 +338,9 @@ int ActionFunctions::DropPowerUp(lua_State*)
     dropped->side = side;
     dropped->position = t->position;
     float& x = dropped->position.x;
-    if (side == 1)
+    if (side == Side::Human)
         x = x < -120.0f ? -120.0f : (x > 160.0f ? 160.0f : x);
-    else if (side == 0)
+    else if (side == Side::Alien)
         x = x < -150.0f ? -150.0f : (x > 120.0f ? 120.0f : x);
     return 0;
 }
@@ -343,7 +353,7 @@ int ActionFunctions::ChangeState(lua_State*)
     {
         if (!(currentBody->health < phase.healthBelow && currentBody->timer <= phase.timerAtMost))
             continue;
-        currentBody->boss_counter = 0.0f;
+        currentBody->BossClock() = 0.0f;
         currentBody->timer = phase.next;
         if (currentScript)
             currentScript->counter = 0.0f;
@@ -363,7 +373,7 @@ int ActionFunctions::Latch(lua_State* state)
 {
     Body* ship = gPlay ? gPlay->player : nullptr;
     Transform* t = A::CurrentTransform();
-    if (!ship || !ship->transform || ship->transform->side != 0 || !t)
+    if (!ship || !ship->transform || ship->transform->side != Side::Alien || !t)
         return 0;
     Transform& s = *ship->transform;
     if (!TurnedBoxesOverlap(s.position, ship->width, ship->height, s.rotation, t->position,

@@ -1,5 +1,7 @@
 #include "scripting/MovementFunctions.h"
 
+#include "engine/Engine.h"
+
 #include "engine/PlayState.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -101,8 +103,8 @@ int MovementFunctions::Accelerate(lua_State* state)
     float k = A::Number(state, 1);
     float dt = A::Dt();
     Vector2& v = currentBody->velocity;
-    v.x += k * v.x / 0.016f * dt;
-    v.y += k * v.y / 0.016f * dt;
+    v.x += k * v.x / Engine::Step * dt;
+    v.y += k * v.y / Engine::Step * dt;
     return 0;
 }
 

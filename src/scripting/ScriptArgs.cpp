@@ -125,7 +125,7 @@ int ScriptArgs::Integer(lua_State* state, int index)
 
 float ScriptArgs::Dt()
 {
-    return gEngine ? gEngine->dt : 0.016f;
+    return gEngine ? gEngine->dt : Engine::Step;
 }
 
 Transform* ScriptArgs::CurrentTransform()

@@ -1,5 +1,7 @@
 #include "sound/SoundManager.h"
 
+#include "objects/Playfield.h"
+
 #include "engine/ContentFaults.h"
 #include "engine/EventMessage.h"
 #include "engine/PlayRandom.h"
@@ -272,8 +274,8 @@ void SoundManager::StartTrack(int channel, SoundSample* track)
 void SoundManager::CrossFade(int side)
 {
     // The ship's side rises, the other falls; the rising one never sticks at zero.
-    float& rising = side == 0 ? fadeA : fadeB;
-    float& falling = side == 0 ? fadeB : fadeA;
+    float& rising = side == Side::Alien ? fadeA : fadeB;
+    float& falling = side == Side::Alien ? fadeB : fadeA;
     if (rising < 1.0f)
         rising *= 1.05f;
     if (falling > 0.0f)

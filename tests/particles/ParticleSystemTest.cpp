@@ -69,7 +69,7 @@ TEST_F(ParticleSystemTest, BurstDrawsLifeThenDirectionThenSpeedPerParticle)
 
 TEST_F(ParticleSystemTest, ColorBurstEndsAtItsOwnColour)
 {
-    ParticleEmitter* e = system.EmitColorBurst(20, 2, 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0.5f);
+    ParticleEmitter* e = system.EmitColorBurst({20, 2, 0, 0, 1, 1, {1, 0, 0, 1}, {0, 0, 1, 0.5f}});
     for (int i = 0; i < e->count; ++i)
     {
         const Particle& p = e->particles[i];
@@ -89,7 +89,7 @@ TEST_F(ParticleSystemTest, EffectsNeverDrawFromPlaysNumbers)
     // they must leave play's generator where it was.
     gPlayRandom.Seed(3);
     system.EmitBurst(50, 3, 0, 0, 2, 1, 1, 1, 1, 1);
-    system.EmitWormhole(20, 4, 0, 0, 100, 1, 1, 1, 1, 1, 0, 0, 1, 0);
+    system.EmitWormhole({20, 4, 0, 0, 100, 1, {1, 1, 1, 1}, {0, 0, 1, 0}});
     EXPECT_EQ(gPlayRandom.Draws(), 0u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ParticleSystemTest, BurstLivesAreTenthsOfTheLifetimeAndTheLastEndsTheEmit
 TEST_F(ParticleSystemTest, WormholeParticlesCloseInOnThePoint)
 {
     gEffectRandom.Seed(99);
-    ParticleEmitter* e = system.EmitWormhole(40, 4, 100, -50, 100, 1, 1, 1, 1, 1, 0, 0, 1, 0);
+    ParticleEmitter* e = system.EmitWormhole({40, 4, 100, -50, 100, 1, {1, 1, 1, 1}, {0, 0, 1, 0}});
     EXPECT_EQ(e->kind, ParticleEmitter::Wormhole);
     gEffectRandom.Seed(99);
     for (int i = 0; i < e->count; ++i)
@@ -173,7 +173,7 @@ TEST_F(ParticleSystemTest, UpdateRemovesSpentEmittersAndStillUpdatesTheNext)
 {
     ParticleEmitter* first = system.EmitBurst(10, 2, 0, 0, 1, 2, 1, 1, 1, 1);
     system.EmitBurst(10, 2, 0, 0, 1, 0, 1, 1, 1, 1); // lifetime 0: gone at the first update
-    ParticleEmitter* third = system.EmitWormhole(10, 2, 0, 0, 100, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+    ParticleEmitter* third = system.EmitWormhole({10, 2, 0, 0, 100, 1, {1, 1, 1, 1}, {1, 1, 1, 1}});
     const float thirdLife = third->particles[0].life;
     system.Update(0.016f);
     ASSERT_EQ(system.emitters.size(), 2u);
@@ -276,9 +276,9 @@ TEST_F(ParticleSystemTest, BadRequestsStayBoundedAndDieQuickly)
     system.EmitBurst(100, 2, nan, inf, 1, inf, 1, 1, 1, 1);
     system.EmitBurst(100, 2, 0, 0, nan, nan, 1, 1, 1, 1);
     system.EmitBurst(100, 2, 0, 0, 1, 1e30f, 1, 1, 1, 1);
-    system.EmitWormhole(100, 2, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    system.EmitWormhole(100, 2, 0, 0, -10, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    system.EmitWormhole(100, 2, 0, 0, inf, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+    system.EmitWormhole({100, 2, 0, 0, 0, 1, {1, 1, 1, 1}, {1, 1, 1, 1}});
+    system.EmitWormhole({100, 2, 0, 0, -10, 1, {1, 1, 1, 1}, {1, 1, 1, 1}});
+    system.EmitWormhole({100, 2, 0, 0, inf, 1, {1, 1, 1, 1}, {1, 1, 1, 1}});
     for (const auto& e : system.emitters)
         for (int i = 0; i < e->count; ++i)
         {
