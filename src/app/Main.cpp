@@ -82,6 +82,9 @@ int main(int argc, char** argv)
     // The player's settings apply from the first frame.
     Frame::GameConfig config;
     config.settingsFile = Frame::SettingsKeeper::DefaultPath();
+    if (config.settingsFile.empty())
+        std::fprintf(stderr, "duskfold: no home folder; settings and scores last until the game "
+                             "closes\n");
     std::string why;
     if (!Frame::GameSetup::Start(&window, &input, config, why))
     {

@@ -250,7 +250,8 @@ void MainMenu::EnterMode(int newMode)
         career.finished = false;
         HighScoreTable table;
         table.LoadPreferred();
-        if (table.Qualifies(career.finishedTotal))
+        // Without a data folder there is nowhere to keep the name.
+        if (table.Qualifies(career.finishedTotal) && !HighScoreTable::UserPath().empty())
         {
             nameEntry.Start(career.finishedTotal);
             mode = newMode = EnterName;

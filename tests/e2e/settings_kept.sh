@@ -120,6 +120,7 @@ quit
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 HOME= start
 [[ $(size) == "${sw}x${sh}" ]] || fail "without a home the game did not start full screen: $(size)"
+[[ $(grep -c "no home folder" "$log") -eq 1 ]] || fail "expected one message about the missing home"
 to_menu
 quit
 echo "settings kept ok"
