@@ -1,22 +1,23 @@
+// Over 500 lines for a reason: the batcher (DrawQuad, EndScene), the state each batch is
+// flushed under and the present all work on one set of GL objects and cached GL state, which
+// stays private to this file. The atlas, the text cache and the programs are apart.
 #include "graphics/gl/GlDrawDevice.h"
 
 #include "graphics/Effect.h"
-#include "graphics/Font.h"
 #include "graphics/Matrix4.h"
 #include "graphics/Texture.h"
+#include "graphics/gl/GlAtlas.h"
+#include "graphics/gl/GlPrograms.h"
+#include "graphics/gl/GlTextCache.h"
 #include "graphics/image/ImageFile.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <list>
 #include <map>
-#include <unordered_map>
 
 namespace Frame
 {
@@ -27,7 +28,6 @@ namespace
 const char* const fontPath = "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf";
 constexpr int maxBatchQuads = 4096;
 constexpr int ringVertices = maxBatchQuads * 4 * 4;
-constexpr size_t textCacheLimit = 256;
 
 // Per vertex: position, texture coordinates, the quad's world-view-projection and colour, so
 // quads sharing a program and texture can go in one draw.
@@ -39,182 +39,6 @@ struct BatchVertex
     float color[4];
     float rect[4];
 };
-
-enum Attribute : GLuint
-{
-    AttrPosition = 0,
-    AttrTexCoord = 1,
-    AttrWvp = 2, // four locations
-    AttrColor = 6,
-    AttrRect = 7,
-};
-
-// Small textures share atlas pages so consecutive quads rarely change the bound texture, which
-// is what costs most per draw on software GL. Larger ones get a page of their own.
-constexpr int pageSide = 2048;
-constexpr int ownPageAbove = 512;
-
-const char* const vertexPrelude = "#version 330 core\nin vec4 dfRectIn;\nflat out vec4 "
-                                  "dfRect;\n#define main dfEffectMain\n#line 1\n";
-// Effects compute clip depth from 0 to 1; GL clips from -w to w.
-const char* const vertexPostlude = "\n#undef main\nvoid main() { dfEffectMain(); dfRect = dfRectIn;"
-                                   " gl_Position.z = gl_Position.z * 2.0 - gl_Position.w; }\n";
-// texture0 is the quad's page; sampling it looks inside the quad's rectangle, repeating there.
-const char* const fragmentPrelude =
-    "#version 330 core\nout vec4 fragColor;\nuniform float dfAlphaRef;\nflat in vec4 dfRect;\n"
-    "#define texture0 dfPage\n"
-    "#define texture(s, uv) textureLod(s, dfRect.xy + fract(uv) * dfRect.zw, 0.0)\n"
-    "#define main dfEffectMain\n#line 1\n";
-// The alpha test on the 8-bit alpha the blender would see.
-const char* const fragmentPostlude =
-    "\n#undef main\nvoid main() { dfEffectMain();"
-    " if (floor(clamp(fragColor.a, 0.0, 1.0) * 255.0 + 0.5) < dfAlphaRef) discard; }\n";
-// For opaque quads: no alpha test, so no discard.
-const char* const solidPostlude = "\n#undef main\nvoid main() { dfEffectMain(); }\n";
-
-const char* const fallbackVertex = R"(
-in vec3 inPosition;
-in vec2 inTexCoord;
-in mat4 WorldViewProj;
-in vec4 color;
-out vec2 texCoord;
-out vec4 tint;
-void main()
-{
-    gl_Position = WorldViewProj * vec4(inPosition, 1.0);
-    texCoord = inTexCoord;
-    tint = color;
-}
-)";
-const char* const fallbackFragment = R"(
-uniform sampler2D texture0;
-in vec2 texCoord;
-in vec4 tint;
-void main() { fragColor = texture(texture0, texCoord) * tint; }
-)";
-
-// True for the plain textured-and-tinted fragment stage (the shipped effect's and the
-// fallback's): its alpha comes from the texel alone, so a transparent texel is always
-// discarded and an opaque one always covers.
-bool PlainFragment(const std::string& source)
-{
-    std::string compact;
-    for (char c : source)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            compact += c;
-    return compact == "uniformsampler2Dtexture0;invec2texCoord;invec4tint;voidmain(){fragColor="
-                      "texture(texture0,texCoord)*tint;}";
-}
-
-const char* const textVertex = R"(#version 330 core
-in vec2 inPosition;
-in vec2 inTexCoord;
-uniform vec2 targetSize;
-out vec2 texCoord;
-void main()
-{
-    gl_Position = vec4(inPosition.x / targetSize.x * 2.0 - 1.0, 1.0 - inPosition.y / targetSize.y * 2.0, 0.0, 1.0);
-    texCoord = inTexCoord;
-}
-)";
-const char* const textFragment = R"(#version 330 core
-uniform sampler2D glyphs;
-uniform vec4 textColor;
-in vec2 texCoord;
-out vec4 fragColor;
-void main() { fragColor = vec4(textColor.rgb, textColor.a * texture(glyphs, texCoord).a); }
-)";
-
-struct AtlasPage
-{
-    GLuint id = 0;
-    int width = 0, height = 0;
-    bool shared = false;
-    int shelfY = 0, shelfHeight = 0, cursorX = 0;
-    int users = 0;
-};
-
-class GlTexture : public Texture
-{
-public:
-    AtlasPage* page = nullptr;
-    float rect[4] = {0, 0, 1, 1};
-    // Every alpha is 255.
-    bool opaque = false;
-};
-
-class GlFont : public Font
-{
-public:
-    TTF_Font* ttf = nullptr;
-    struct Line
-    {
-        GLuint texture = 0;
-        int width = 0;
-        int height = 0;
-        std::list<std::string>::iterator age;
-    };
-    std::unordered_map<std::string, Line> lines;
-    std::list<std::string> ages; // most recently used first
-};
-
-GLuint CompileShader(GLenum kind, const std::string& source, std::string& errors)
-{
-    GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok)
-    {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-        errors += log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint LinkProgram(const std::string& vertex, const std::string& fragment, bool text,
-                   std::string& errors)
-{
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, errors);
-    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, errors) : 0;
-    if (!vs || !fs)
-    {
-        if (vs)
-            glDeleteShader(vs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, AttrPosition, "inPosition");
-    glBindAttribLocation(program, AttrTexCoord, "inTexCoord");
-    if (!text)
-    {
-        glBindAttribLocation(program, AttrWvp, "WorldViewProj");
-        glBindAttribLocation(program, AttrColor, "color");
-        glBindAttribLocation(program, AttrRect, "dfRectIn");
-    }
-    glBindFragDataLocation(program, 0, "fragColor");
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok)
-    {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof(log) - 1, nullptr, log);
-        errors += log;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 
 GLenum BlendFactor(unsigned value)
 {
@@ -253,7 +77,7 @@ struct GlDrawDevice::State
     GLuint fallbackProgram = 0, textProgram = 0;
     GLint textTargetSize = -1, textColor = -1, textGlyphs = -1;
     GlTexture* white = nullptr;
-    std::vector<std::unique_ptr<AtlasPage>> pages;
+    GlAtlas atlas;
     std::map<GLuint, GLint> alphaRefLocation;
     std::map<GLuint, float> alphaRefSet;
     // Plain programs and their variant without the alpha test's discard.
@@ -303,8 +127,7 @@ GlDrawDevice::~GlDrawDevice()
     {
         SDL_GL_MakeCurrent(s->window, s->context);
         glDeleteTextures(1, &s->colorTexture);
-        for (auto& page : s->pages)
-            glDeleteTextures(1, &page->id);
+        s->atlas.Clear();
         delete s->white;
         glDeleteRenderbuffers(1, &s->depthBuffer);
         glDeleteFramebuffers(1, &s->framebuffer);
@@ -394,10 +217,11 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     glBindVertexArray(s->vao);
 
     std::string errors;
-    s->fallbackProgram = LinkProgram(
-        std::string(vertexPrelude) + fallbackVertex + vertexPostlude,
-        std::string(fragmentPrelude) + fallbackFragment + fragmentPostlude, false, errors);
-    s->textProgram = LinkProgram(textVertex, textFragment, true, errors);
+    s->fallbackProgram = GlPrograms::Link(
+        GlPrograms::EffectVertex(GlPrograms::FallbackVertex()),
+        GlPrograms::EffectFragment(GlPrograms::FallbackFragment(), true), false, errors);
+    s->textProgram =
+        GlPrograms::Link(GlPrograms::TextVertex(), GlPrograms::TextFragment(), true, errors);
     if (!s->fallbackProgram || !s->textProgram)
     {
         error = "built-in shaders do not build: " + errors;
@@ -405,9 +229,9 @@ bool GlDrawDevice::Start(const PresentParameters& parameters, std::string& error
     }
     s->alphaRefLocation[s->fallbackProgram] =
         glGetUniformLocation(s->fallbackProgram, "dfAlphaRef");
-    if (GLuint solid = LinkProgram(std::string(vertexPrelude) + fallbackVertex + vertexPostlude,
-                                   std::string(fragmentPrelude) + fallbackFragment + solidPostlude,
-                                   false, errors))
+    if (GLuint solid = GlPrograms::Link(
+            GlPrograms::EffectVertex(GlPrograms::FallbackVertex()),
+            GlPrograms::EffectFragment(GlPrograms::FallbackFragment(), false), false, errors))
         s->solid[s->fallbackProgram] = solid;
     s->textTargetSize = glGetUniformLocation(s->textProgram, "targetSize");
     s->textColor = glGetUniformLocation(s->textProgram, "textColor");
@@ -683,101 +507,7 @@ Texture* GlDrawDevice::CreateTextureFromPixels(const unsigned char* rgba, int wi
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize)
         return nullptr;
     SDL_GL_MakeCurrent(s->window, s->context);
-    auto newPage = [&](int w, int h, bool shared)
-    {
-        auto page = std::make_unique<AtlasPage>();
-        page->width = w;
-        page->height = h;
-        page->shared = shared;
-        glGenTextures(1, &page->id);
-        glBindTexture(GL_TEXTURE_2D, page->id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        s->pages.push_back(std::move(page));
-        return s->pages.back().get();
-    };
-
-    AtlasPage* page = nullptr;
-    int x = 0, y = 0;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (width > ownPageAbove || height > ownPageAbove)
-    {
-        page = newPage(width, height, false);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    }
-    else
-    {
-        // Shelf packing with a one-texel border copied from the edges, so rounding at a
-        // rectangle's edge never picks up a neighbour.
-        int w = width + 2, h = height + 2;
-        for (auto& candidate : s->pages)
-        {
-            AtlasPage& p = *candidate;
-            if (!p.shared)
-                continue;
-            int shelfY = p.shelfY, shelfHeight = p.shelfHeight, cursorX = p.cursorX;
-            if (cursorX + w > p.width)
-            {
-                shelfY += shelfHeight;
-                shelfHeight = 0;
-                cursorX = 0;
-            }
-            if (shelfY + h > p.height)
-                continue;
-            p.shelfY = shelfY;
-            p.cursorX = cursorX;
-            p.shelfHeight = std::max(shelfHeight, h);
-            page = &p;
-            break;
-        }
-        if (!page)
-        {
-            page = newPage(pageSide, pageSide, true);
-            page->shelfHeight = h;
-        }
-        x = page->cursorX + 1;
-        y = page->shelfY + 1;
-        page->cursorX += w;
-        std::vector<unsigned char> padded(size_t(w) * size_t(h) * 4);
-        for (int py = 0; py < h; ++py)
-            for (int px = 0; px < w; ++px)
-            {
-                int sx = std::min(std::max(px - 1, 0), width - 1);
-                int sy = std::min(std::max(py - 1, 0), height - 1);
-                std::memcpy(&padded[(size_t(py) * size_t(w) + size_t(px)) * 4],
-                            &rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4], 4);
-            }
-        glBindTexture(GL_TEXTURE_2D, page->id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
-                        padded.data());
-    }
-    if (glGetError() != GL_NO_ERROR)
-    {
-        // A failed upload wastes its region; a page made for it alone goes again.
-        if (!page->shared && page->users == 0)
-        {
-            glDeleteTextures(1, &page->id);
-            s->pages.pop_back();
-        }
-        return nullptr;
-    }
-    ++page->users;
-    auto* texture = new GlTexture();
-    texture->width = width;
-    texture->height = height;
-    texture->page = page;
-    texture->opaque = true;
-    for (size_t i = 3; i < size_t(width) * size_t(height) * 4 && texture->opaque; i += 4)
-        texture->opaque = rgba[i] == 255;
-    texture->rect[0] = float(x) / float(page->width);
-    texture->rect[1] = float(y) / float(page->height);
-    texture->rect[2] = float(width) / float(page->width);
-    texture->rect[3] = float(height) / float(page->height);
-    return texture;
+    return s->atlas.Add(rgba, width, height);
 }
 
 Texture* GlDrawDevice::CreateTextureFromFile(const std::string& path, unsigned colorKey)
@@ -799,20 +529,8 @@ void GlDrawDevice::ReleaseTexture(Texture* texture)
         return;
     EndScene();
     s->applied.valid = false;
-    AtlasPage* page = gl->page;
-    delete gl;
-    if (!page || --page->users > 0)
-        return;
-    // Regions are not reused, so an emptied page goes as a whole.
-    if (s->batchTexture == page->id)
+    if (GLuint page = s->atlas.Release(gl); page && s->batchTexture == page)
         s->batchTexture = 0;
-    glDeleteTextures(1, &page->id);
-    for (auto it = s->pages.begin(); it != s->pages.end(); ++it)
-        if (it->get() == page)
-        {
-            s->pages.erase(it);
-            break;
-        }
 }
 
 bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
@@ -823,10 +541,9 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
     for (Effect::Technique& technique : effect.techniques)
         for (Effect::Pass& pass : technique.passes)
         {
-            GLuint program =
-                LinkProgram(std::string(vertexPrelude) + pass.vertexSource + vertexPostlude,
-                            std::string(fragmentPrelude) + pass.fragmentSource + fragmentPostlude,
-                            false, errors);
+            GLuint program = GlPrograms::Link(GlPrograms::EffectVertex(pass.vertexSource),
+                                              GlPrograms::EffectFragment(pass.fragmentSource, true),
+                                              false, errors);
             if (!program)
             {
                 for (GLuint p : made)
@@ -843,13 +560,12 @@ bool GlDrawDevice::CompileEffect(Effect& effect, std::string& errors)
                 glUniform1i(sampler, 0);
             s->alphaRefLocation[program] = glGetUniformLocation(program, "dfAlphaRef");
             pass.handle = reinterpret_cast<void*>(uintptr_t(program));
-            if (!PlainFragment(pass.fragmentSource))
+            if (!GlPrograms::PlainFragment(pass.fragmentSource))
                 continue;
             std::string ignored;
-            if (GLuint solid =
-                    LinkProgram(std::string(vertexPrelude) + pass.vertexSource + vertexPostlude,
-                                std::string(fragmentPrelude) + pass.fragmentSource + solidPostlude,
-                                false, ignored))
+            if (GLuint solid = GlPrograms::Link(
+                    GlPrograms::EffectVertex(pass.vertexSource),
+                    GlPrograms::EffectFragment(pass.fragmentSource, false), false, ignored))
             {
                 glUseProgram(solid);
                 GLint solidSampler = glGetUniformLocation(solid, "dfPage");
@@ -923,115 +639,32 @@ void GlDrawDevice::ApplyFallback(const Matrix4& worldViewProj, Texture* texture,
 
 Font* GlDrawDevice::CreateFont(int height, int weight, const std::string& face)
 {
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        return nullptr;
-    // The requested height is the line's cell height in pixels: pick the largest size that fits.
-    TTF_Font* ttf = nullptr;
-    for (int points = height; points > 4; --points)
-    {
-        ttf = TTF_OpenFont(fontPath, points);
-        if (!ttf)
-            return nullptr;
-        if (TTF_FontHeight(ttf) <= height)
-            break;
-        TTF_CloseFont(ttf);
-        ttf = nullptr;
-    }
-    if (!ttf)
-        return nullptr;
-    auto* font = new GlFont();
-    font->ttf = ttf;
-    font->height = height;
-    font->weight = weight;
-    font->face = face;
-    return font;
+    return GlTextCache::Open(fontPath, height, weight, face);
 }
 
 void GlDrawDevice::ReleaseFont(Font* font)
 {
     s->applied.valid = false;
-    auto* gl = static_cast<GlFont*>(font);
-    if (!gl)
-        return;
-    for (auto& entry : gl->lines)
-        glDeleteTextures(1, &entry.second.texture);
-    if (gl->ttf)
-        TTF_CloseFont(gl->ttf);
-    delete gl;
+    delete static_cast<GlTextCache*>(font);
 }
 
 void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int top, int right,
                             int bottom, unsigned format, unsigned argb)
 {
-    auto* gl = static_cast<GlFont*>(font);
-    if (!gl || !gl->ttf || right <= left || bottom <= top)
+    auto* gl = static_cast<GlTextCache*>(font);
+    if (!gl || !gl->Usable() || right <= left || bottom <= top)
         return;
     EndScene();
     s->applied.valid = false;
     State& st = *s;
 
     // One cached texture per distinct line; the least recently used go first.
-    std::vector<std::string> lines;
-    if (format & TextFormat::SingleLine)
-        lines.push_back(text);
-    else
-    {
-        size_t start = 0;
-        while (true)
-        {
-            size_t end = text.find('\n', start);
-            lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-    }
-    std::vector<GlFont::Line*> rendered;
-    for (const std::string& line : lines)
-    {
-        auto found = gl->lines.find(line);
-        if (found != gl->lines.end())
-        {
-            gl->ages.splice(gl->ages.begin(), gl->ages, found->second.age);
-            rendered.push_back(&found->second);
-            continue;
-        }
-        GlFont::Line made;
-        if (!line.empty())
-        {
-            SDL_Color white = {255, 255, 255, 255};
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(gl->ttf, line.c_str(), white);
-            if (surface)
-            {
-                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-                SDL_FreeSurface(surface);
-                if (rgba && rgba->w <= ImageFile::maxSide)
-                {
-                    glGenTextures(1, &made.texture);
-                    glBindTexture(GL_TEXTURE_2D, made.texture);
-                    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA,
-                                 GL_UNSIGNED_BYTE, rgba->pixels);
-                    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-                    made.width = rgba->w;
-                    made.height = rgba->h;
-                }
-                if (rgba)
-                    SDL_FreeSurface(rgba);
-            }
-        }
-        if (made.height == 0)
-            made.height = TTF_FontHeight(gl->ttf);
-        gl->ages.push_front(line);
-        made.age = gl->ages.begin();
-        rendered.push_back(&gl->lines.emplace(line, made).first->second);
-    }
+    const std::vector<const GlTextCache::Line*> rendered =
+        gl->Lines(text, (format & TextFormat::SingleLine) != 0);
+    const int count = int(rendered.size());
 
-    int lineHeight = TTF_FontLineSkip(gl->ttf);
-    int total = lineHeight * int(lines.size());
+    int lineHeight = gl->LineSkip();
+    int total = lineHeight * count;
     int y = top;
     if (format & TextFormat::Bottom)
         y = bottom - total;
@@ -1059,7 +692,7 @@ void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int t
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(st.textVao);
     glBindBuffer(GL_ARRAY_BUFFER, st.textVbo);
-    for (const GlFont::Line* line : rendered)
+    for (const GlTextCache::Line* line : rendered)
     {
         if (line->texture)
         {
@@ -1080,16 +713,7 @@ void GlDrawDevice::DrawText(Font* font, const std::string& text, int left, int t
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(st.vao);
 
-    while (gl->ages.size() > textCacheLimit)
-    {
-        auto found = gl->lines.find(gl->ages.back());
-        if (found != gl->lines.end())
-        {
-            glDeleteTextures(1, &found->second.texture);
-            gl->lines.erase(found);
-        }
-        gl->ages.pop_back();
-    }
+    gl->Trim();
 }
 
 void GlDrawDevice::SetOutputSize(int width, int height)
