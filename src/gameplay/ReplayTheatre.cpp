@@ -1,7 +1,6 @@
 #include "gameplay/ReplayTheatre.h"
 
 #include "engine/Engine.h"
-#include "engine/UserFiles.h"
 #include "gameplay/GameLogic.h"
 #include "gameplay/ReplayPlayer.h"
 #include "levels/GameStateManager.h"
@@ -196,6 +195,7 @@ void ReplayTheatre::StepList()
         listing = true;
         entries = ReplayStore::List(folder);
         selected = 0;
+        notice.clear();
         return;
     }
     if (!gInput)
@@ -226,18 +226,22 @@ void ReplayTheatre::StepList()
     DrawList();
     if (!choose || count == 0)
         return;
-    std::string bytes, error;
-    std::optional<Replay> replay;
-    if (UserFiles::Read(entries[size_t(selected)].path, bytes, Replay::MaxFileBytes))
-        replay = Replay::Parse(bytes, &error);
+    std::string why;
+    std::optional<Replay> replay = ReplayStore::Open(entries[size_t(selected)].path, why);
     if (replay)
+        why = ReplayStore::Refusal(*replay);
+    if (!why.empty())
     {
-        listing = false;
-        gMainMenu->mode = MainMenu::None;
-        Watch(*replay, false);
+        // Another version's or another content's run would play wrongly: say so instead.
+        notice = why.rfind("recorded by", 0) == 0 ? "CANNOT PLAY: RECORDED BY ANOTHER VERSION"
+                 : replay                         ? "CANNOT PLAY: RECORDED WITH OTHER CONTENT"
+                                                  : "CANNOT PLAY: THE FILE IS DAMAGED";
+        return;
     }
-    else
-        entries.erase(entries.begin() + selected), selected = 0;
+    notice.clear();
+    listing = false;
+    gMainMenu->mode = MainMenu::None;
+    Watch(*replay, false);
 }
 
 void ReplayTheatre::DrawList() const
@@ -248,6 +252,8 @@ void ReplayTheatre::DrawList() const
     const int first = selected < VisibleRows ? 0 : selected - VisibleRows + 1;
     for (int i = 0; i < VisibleRows && first + i < int(entries.size()); ++i)
         DrawRow(entries[size_t(first + i)], RowTop - RowStep * float(i), first + i == selected);
+    if (!notice.empty())
+        MenuText::Centred(notice, 0.0f, -215.0f);
     MenuText::Centred("UP DOWN CHOOSE   RETURN OR CLICK WATCH   ESC BACK", 0.0f, -250.0f);
 }
 

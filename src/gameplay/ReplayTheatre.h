@@ -57,6 +57,8 @@ private:
     int selected = 0;
     ViewerKeys keys;
     std::string title;
+    // Why the chosen replay could not be played, shown under the list.
+    std::string notice;
 };
 
 } // namespace Frame
