@@ -121,6 +121,13 @@ GameObject* GameObjectFactory::Create(const std::string& fileName)
                                             " deep; this one is left out");
         return nullptr;
     }
+    // A script firing without end would otherwise fill memory with objects.
+    if (liveObjects.count + pendingObjects.count >= maxObjects)
+    {
+        ContentFaults::Report(fileName, "more than " + std::to_string(maxObjects) +
+                                            " objects at once; no more are made");
+        return nullptr;
+    }
     // Several self-references per file would still make exponentially many within the depth.
     if (nesting == 0)
         madeAtOnce = 0;

@@ -43,6 +43,8 @@ public:
     static constexpr int maxNesting = 8;
     // How many objects one Create may make in all, the archetypes it names included.
     static constexpr int maxMadeAtOnce = 256;
+    // Objects alive (and waiting for deletion) at once; the levels use under a thousand.
+    static constexpr int maxObjects = 20000;
 
 private:
     int nesting = 0;
