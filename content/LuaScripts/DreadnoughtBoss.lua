@@ -1,11 +1,11 @@
 -- Human boss (the dreadnought battleship, level 3). It enters from above (spawn it at
--- 0, 420) with 1000 health in phase 5, so the first hit takes it to 6; ChangeState moves it
+-- 0, 420) with 1200 health in phase 4, so the first hit takes it to 5; ChangeState moves it
 -- on every 200 points of damage and resets counter. Each phase opens with 1.6 s of warning
 -- (the hull flashes and draws in sparks, nothing is fired). Every attack runs on its own
 -- period and fires when that period comes round, with no shot clock shared between them, so
 -- no volley is lost to another. Only one exists at a time, so its estimated position, total
 -- time and last health live in globals of this script.
-if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 5) then
+if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 4) then
   bossX, bossY, bossTime, bossLast, bossHealth, bossFlash = 0, 420, 0, 0, health, 0
 end
 local step = counter - bossLast
@@ -73,14 +73,14 @@ local function wall(gap, speed)
 end
 if bossTime > 2.8 and not warning then
   if phase <= 6 then
-    -- aimed triples from both flanks, and a slow ring between them
+    -- aimed triples from both flanks; from phase 6 a slow ring between them
     if due(1.6, 1.6) then
       for i = -1, 1 do
         ShootAtShip(-80, -40, 0.2 * i, 150, E, B, 10, 0)
         ShootAtShip(80, -40, 0.2 * i, 150, E, B, 10, 0)
       end
     end
-    if due(3.2, 2.4) then
+    if phase == 6 and due(3.2, 2.4) then
       for i = 0, 13 do
         Shoot(0, -20, 360 * i / 14, 95, E, "BigEnemyBullet.txt", 10, 0)
       end

@@ -1,12 +1,12 @@
 -- The dreadnought battleship, second encounter (level 5): the same hull as DreadnoughtBoss
--- with harder patterns. It enters from above (spawn it at 0, 420) with 1000 health in phase
--- 5, so the first hit takes it to 6; ChangeState moves it
+-- with harder patterns. It enters from above (spawn it at 0, 420) with 1200 health in phase
+-- 4, so the first hit takes it to 5; ChangeState moves it
 -- on every 200 points of damage and resets counter. Each phase opens with 1.6 s of warning
 -- (the hull flashes and draws in sparks, nothing is fired). Every attack runs on its own
 -- period and fires when that period comes round, with no shot clock shared between them, so
 -- no volley is lost to another. Only one exists at a time, so its estimated position, total
 -- time and last health live in globals of this script.
-if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 5) then
+if bossLast == nil or (boss_counter >= 4.9 and counter < 0.05 and timer == 4) then
   bossX, bossY, bossTime, bossLast, bossHealth, bossFlash = 0, 420, 0, 0, health, 0
 end
 local step = counter - bossLast
@@ -66,7 +66,7 @@ local B = "EnemyBullet.txt"
 local M = "LuaScripts/HomingMissile.lua"
 if bossTime > 2.8 and not warning then
   if phase <= 6 then
-    -- walls with a wandering gap, aimed pairs between them
+    -- walls with a wandering gap; from phase 6 aimed pairs between them
     if due(1.7, 1.6) then
       local gap = math.fmod(math.floor(t / 1.7) * 4, 9) - 4
       for i = -6, 6 do
@@ -75,7 +75,7 @@ if bossTime > 2.8 and not warning then
         end
       end
     end
-    if due(1.7, 2.45) then
+    if phase == 6 and due(1.7, 2.45) then
       ShootAtShip(-70, -50, 0, 175, E, B, 10, 0)
       ShootAtShip(70, -50, 0, 175, E, B, 10, 0)
     end

@@ -78,8 +78,19 @@ class Level:
             self.put(0.5, Spawn('Warning', Time=2, StartLevel=1, EscapeTime=2.5))
 
     def wormhole(self, t, x, condition='Yes'):
+        """A wormhole sinking from the top at x: it crosses the ship's lane about ten
+        seconds later."""
         return self.put(t, Spawn('WormHole', PX=x, PY=340, Angle=0, Script='LuaScripts/WormHole.lua'),
                         condition=condition)
+
+    def sweep(self, t, condition='Yes'):
+        """A row of seven wormholes 50 units apart sinking together: it leaves no gap, so it
+        takes a ship anywhere on the field to the other side, once (the row has passed before
+        the crossing cools down). For bringing a straggler to a boss fight."""
+        ev = self.main if condition == 'Yes' else self.tl.event(t, condition)
+        for x in range(-150, 151, 50):
+            ev.at(t, Spawn('WormHole', PX=x, PY=340, Angle=0, Script='LuaScripts/WormHole.lua'))
+        return ev
 
     def boss(self, t, kind, script, extra=None):
         """Alarm and banner, then the boss three and a half seconds later. The clock
@@ -100,214 +111,279 @@ class Level:
         self.put(t + 11, ChangeLevel('WinScreen'))
 
 
+# Light waves that keep each side busy between the set pieces, one every `period` seconds
+# from t0 to t1, taking the makers in turn. Each maker drops a small, fast wave at time t.
+def h_pair(L, t):
+    L.wave(t, 'Fighter', [-70, 70], gap=0.6)
+
+
+def h_trio(L, t):
+    L.wave(t, 'Fighter', [-110, 0, 110], gap=0.4)
+
+
+def h_rocks(L, t):
+    L.wave(t, 'Asteroid', [-100, 40, 120], gap=0.8)
+
+
+def h_drones(L, t):
+    L.wave(t, 'Drone', [-130], script='DroneA')
+    L.wave(t + 0.5, 'Drone', [130], script='DroneB')
+
+
+def h_loops(L, t):
+    L.wave(t, 'Fighter', [-90], script='CircleA')
+    L.wave(t + 0.4, 'Fighter', [90], script='CircleB')
+
+
+def h_cross(L, t):
+    L.wave(t, 'Fighter', [130, 130], script='CrossLeft', gap=0.5)
+    L.wave(t + 1, 'Fighter', [-130, -130], script='CrossRight', gap=0.5)
+
+
+def h_eight(L, t):
+    L.wave(t, 'Fighter', [-35], script='ChangeCircle')
+    L.wave(t + 0.6, 'Fighter', [35], script='ChangeCircle')
+
+
+def h_swoop(L, t):
+    L.wave(t, 'Fighter', [-130, -80], script='CrossCircle', gap=0.7)
+
+
+def a_pair(L, t):
+    L.wave(t, 'Scarab', [-80, 80], gap=0.6)
+
+
+def a_trio(L, t):
+    L.wave(t, 'Scarab', [-110, 0, 110], gap=0.4)
+
+
+def a_stalker(L, t):
+    L.wave(t, 'Stalker', [-60, 60], gap=1.2)
+
+
+def a_meteors(L, t):
+    L.put(t, meteor(-90, -80))
+    L.put(t + 0.7, meteor(80, -100))
+
+
+def a_scorpion(L, t):
+    L.together(t, foe('Scorpion', 70, script='ScorpionCW'))
+    L.wave(t + 1, 'Scarab', [-90], gap=0.4)
+
+
+def a_mixed(L, t):
+    L.wave(t, 'Scarab', [-120, 120], gap=0.3)
+    L.together(t + 0.8, foe('Stalker', 0))
+
+
+def stream(L, t0, t1, period, makers, condition='Yes'):
+    t, i = t0, 0
+    while t < t1:
+        if condition == 'Yes':
+            makers[i % len(makers)](L, t)
+        else:
+            sub = Level.__new__(Level)
+            sub.tl, sub.main = L.tl, L.tl.event(t, condition)
+            makers[i % len(makers)](sub, t)
+        t += period
+        i += 1
+
+
 def level1():
-    """Outer Picket: teaches shooting, dodging, crossing and pick-ups."""
+    """Outer Picket: teaches shooting, dodging, crossing and pick-ups. Fighters, rocks and
+    drones; scarabs and stalkers after the first wormhole. Set piece: the picket line, a
+    corvette pair behind a screen of fighters crossing both ways."""
     L = Level()
     L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground.png', alien_layers=('far',))
-    # Human side: a few slow fighters and rocks to shoot.
-    L.wave(4, 'Fighter', [-70, 70], gap=1.2)
-    L.wave(10, 'Fighter', [-110, 0, 110], gap=0.7)
-    L.wave(17, 'Asteroid', [-90, 50, 130, -20], gap=1.1)
-    L.wave(25, 'Fighter', [-90], script='CircleA')
-    L.wave(26.5, 'Fighter', [90], script='CircleB')
-    L.wave(34, 'Fighter', [-120, -60, 0, 60, 120], gap=0.35)
-    L.wave(42, 'Drone', [-130, -130], script='DroneA', gap=0.6)
-    L.wave(43.5, 'Drone', [130, 130], script='DroneB', gap=0.6)
-    L.together(50, foe('Corvette', 0))
+    stream(L, 3, 152, 4, [h_pair, h_rocks, h_loops, h_pair, h_drones, h_trio])
+    stream(L, 4, 152, 4, [a_pair, a_pair, a_trio, a_stalker])
+    L.wave(14, 'Fighter', [-120, -60, 0, 60, 120], gap=0.35)
+    L.together(26, foe('Corvette', 0))
     # The first wormhole: fly into it to cross to the alien side (the banner says so).
-    L.wormhole(55, 0)
-    L.put(57, Spawn('Warning', Time=1.5, StartLevel=0, EscapeTime=3.5))
-    L.wave(62, 'Scarab', [-80, 0, 80], gap=0.8)
-    L.wave(70, 'Scarab', [-120, -40, 40, 120], gap=0.6)
-    L.wave(79, 'Stalker', [-60, 60], gap=1.5)
-    L.wave(88, 'Scarab', [-100, 100, -30, 30, 0], gap=0.5)
-    # Anyone who stayed on the human side still has company.
-    L.wave(64, 'Fighter', [-80, 80], gap=1.5, condition='World1')
-    L.wave(80, 'Asteroid', [-60, 60, 0], gap=1.5, condition='World1')
-    # The way back.
-    L.wormhole(95, 30)
-    L.wave(103, 'Fighter', [130, 130, 130], script='CrossLeft', gap=0.6)
-    L.wave(106, 'Fighter', [-130, -130, -130], script='CrossRight', gap=0.6)
-    L.together(113, foe('Corvette', -70), foe('Corvette', 70))
-    L.wave(114, 'Fighter', [0, 0], gap=2)
-    L.wave(124, 'Scarab', [-60, 60], gap=1, condition='World0')
-    L.together(127, foe('Frigate', 0))
-    L.wave(131, 'Fighter', [-110], script='CircleA')
-    L.wave(133, 'Fighter', [110], script='CircleB')
-    L.wave(140, 'Scarab', [-90, 0, 90], gap=0.6)
-    L.wave(146, 'Fighter', [-100, 100, 0], gap=0.6)
-    L.finish(158)
+    L.wormhole(40, 0)
+    L.put(42, Spawn('Warning', Time=1.5, StartLevel=0, EscapeTime=3.5))
+    L.wave(56, 'Scarab', [-120, -40, 40, 120], gap=0.5)
+    L.wave(68, 'Stalker', [-80, 80], gap=1.5)
+    L.wave(80, 'Scarab', [-100, 100, -30, 30, 0], gap=0.4)
+    L.wave(60, 'Fighter', [-80, 0, 80], gap=0.6, condition='World1')
+    L.together(76, foe('Corvette', 60), condition='World1')
+    L.wormhole(88, 30)
+    # The picket line.
+    L.together(104, foe('Corvette', -80), foe('Corvette', 80))
+    L.wave(105, 'Fighter', [130, 130, 130], script='CrossLeft', gap=0.5)
+    L.wave(107, 'Fighter', [-130, -130, -130], script='CrossRight', gap=0.5)
+    L.wave(104, 'Scarab', [-60, 60, 0], gap=0.6, condition='World0')
+    L.together(118, foe('Frigate', 0))
+    L.wave(120, 'Stalker', [-50, 50], gap=1, condition='World0')
+    L.wave(134, 'Fighter', [-120, -60, 0, 60, 120], gap=0.3)
+    L.wave(134, 'Scarab', [-100, 0, 100], gap=0.4, condition='World0')
+    L.finish(152)
     return L.tl
 
 
 def level2():
-    """Cinder Belt: rocks, meteors and mines; drones and corvettes; the alien side's
-    scorpions and cannons."""
+    """Cinder Belt: new are corvettes in numbers, minelayers, crossing fighters, meteors,
+    scorpions and the biological cannon. Set pieces: the meteor storm on the alien side and
+    the minefield on the human side."""
     L = Level()
     L.start('Assets/SpaceBackground2.png', 'Assets/AlienBackground2.png', human_layers=('far',))
-    L.wave(3, 'Asteroid', [-120, -20, 80, 140, -70, 30], gap=0.9)
-    L.wave(10, 'Drone', [-140, -140, -140], script='DroneA', gap=0.5)
-    L.wave(11, 'Drone', [140, 140, 140], script='DroneB', gap=0.5)
-    L.together(18, foe('LandMiner', -50))
-    L.wave(20, 'Fighter', [90, -90], gap=1.4)
-    L.together(29, foe('Corvette', -80), foe('Corvette', 80))
-    L.wave(38, 'Fighter', [-100], script='CircleA')
-    L.wave(38.5, 'Fighter', [100], script='CircleB')
-    L.wave(39, 'Asteroid', [0, 120, -120], gap=1.2)
-    L.wormhole(47, -60)
-    # Alien side: the meteor belt.
-    L.put(54, PlaySound('Meteor'), meteor(-40, -80))
-    L.together(54.8, meteor(90, -104))
-    L.together(55.6, meteor(-130, -72))
-    L.wave(58, 'Scarab', [-100, -30, 40, 110], gap=0.6)
-    L.together(65, foe('Scorpion', 70, script='ScorpionCW'))
-    L.put(72, PlaySound('Meteor'), meteor(0, -95))
-    L.together(72.7, meteor(120, -110))
-    L.together(73.4, meteor(-120, -70))
-    L.wave(75, 'Stalker', [-70, 70], gap=1.2)
-    L.together(82, foe('BiologicalCannon', -60))
-    L.wave(83, 'Scarab', [60, 120], gap=0.8)
-    L.together(90, foe('Scorpion', -70, script='ScorpionCCW'))
-    L.put(92, PlaySound('Meteor'), meteor(-60, -85))
-    L.together(92.6, meteor(60, -98))
-    L.wave(60, 'Fighter', [-80, 80, 0], gap=1.5, condition='World1')
-    L.wave(78, 'Drone', [-140, -140], script='DroneA', gap=0.5, condition='World1')
-    L.wormhole(100, 60)
-    # Human side again: minefields and a frigate.
-    L.together(108, foe('LandMiner', 50))
-    L.wave(109, 'Fighter', [130, 130], script='CrossLeft', gap=0.8)
-    L.together(119, foe('Frigate', 0))
-    L.wave(121, 'Drone', [-140, -140], script='DroneA', gap=0.5)
-    L.wave(126, 'Drone', [140, 140], script='DroneB', gap=0.5)
-    L.together(134, foe('LandMiner', 0), foe('Corvette', 90))
-    L.wave(112, 'Scarab', [-60, 60], gap=1.5, condition='World0')
-    L.together(126, foe('Stalker', 0), condition='World0')
-    L.wave(145, 'Asteroid', [-130, -60, 10, 80, 140], gap=0.5)
-    L.wave(148, 'Fighter', [-40], script='ChangeCircle')
-    L.wave(149, 'Fighter', [40], script='ChangeCircle')
-    L.wave(156, 'Scarab', [-90, 0, 90], gap=0.6)
-    L.wave(157, 'Fighter', [-90, 0, 90], gap=0.6)
-    L.put(160, PlaySound('Meteor'), meteor(20, -92))
+    stream(L, 3, 170, 4.5, [h_rocks, h_pair, h_drones, h_loops, h_cross, h_loops])
+    stream(L, 3.5, 170, 4.5, [a_pair, a_trio, a_meteors, a_pair, a_stalker])
+    L.together(12, foe('LandMiner', -40))
+    L.wormhole(34, -40)
+    # The meteor storm.
+    L.put(48, PlaySound('Meteor'), meteor(-40, -80))
+    for i, (x, a) in enumerate([(90, -104), (-130, -72), (0, -95), (120, -110), (-120, -70), (60, -98)]):
+        L.put(48.7 + 0.7 * i, meteor(x, a))
+    L.together(58, foe('BiologicalCannon', -60))
+    L.together(68, foe('Scorpion', 70, script='ScorpionCW'))
+    L.together(82, foe('BiologicalCannon', 70))
+    L.together(50, foe('LandMiner', 40), condition='World1')
+    L.together(66, foe('Corvette', 0), condition='World1')
+    L.wormhole(92, 50)
+    # The minefield.
+    L.together(106, foe('LandMiner', -50))
+    L.together(110, foe('LandMiner', 50))
+    L.together(118, foe('Frigate', 0))
+    L.together(132, foe('Corvette', 0))
+    L.together(108, foe('Scorpion', -70, script='ScorpionCCW'), condition='World0')
+    L.together(122, foe('BiologicalCannon', 0), condition='World0')
+    L.wave(144, 'Fighter', [-130, -60, 10, 80, 140], gap=0.3)
+    L.together(146, foe('LandMiner', 0))
+    L.put(158, PlaySound('Meteor'), meteor(20, -92))
     L.finish(170)
     return L.tl
 
 
 def level3():
-    """The Fold: capital ships; ends with the dreadnought battleship."""
+    """The Fold: capital ships, and the ship comes with its heavier guns from here on. It
+    starts on the alien side (scorpions in pairs, cannons); new on the human side are the
+    turning frigate, the ring-firing dreadnought and the destroyer, and the looping fighters;
+    the goliath shows itself on the way back. Set piece: the dreadnought battleship."""
     L = Level()
-    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground3.png', alien_layers=('far',))
-    L.wave(3, 'Fighter', [-100], script='CircleA')
-    L.wave(3.5, 'Fighter', [100], script='CircleB')
-    L.wave(5, 'Fighter', [-130, -70], script='CrossCircle', gap=2)
-    L.together(11, foe('Frigate', 0, script='FrigateTurn'))
-    L.wave(14, 'Drone', [140, 140], script='DroneB', gap=0.6)
-    L.together(24, foe('Dreadnought', 0, script='DreadnoughtA'))
-    L.wave(30, 'Fighter', [-120, 120], gap=1.5)
-    L.wormhole(40, 0)
-    L.wave(48, 'Scarab', [-110, -40, 30, 100], gap=0.5)
-    L.together(54, foe('Scorpion', -70, script='ScorpionCCW'), foe('Scorpion', 70, script='ScorpionCW'))
-    L.wave(62, 'Stalker', [-90, 0, 90], gap=0.8)
-    L.together(68, foe('BiologicalCannon', 50))
-    L.wave(70, 'Scarab', [-120, -60], gap=0.6)
-    L.wave(50, 'Fighter', [-60, 60], gap=2, condition='World1')
-    L.together(62, foe('Corvette', 0), condition='World1')
-    L.wormhole(76, -40)
-    L.together(84, foe('Destroyer', 0))
-    L.wave(87, 'Drone', [-140, -140, -140], script='DroneA', gap=0.5)
-    L.together(104, foe('Dreadnought', -60, script='DreadnoughtG'))
-    L.wave(106, 'Fighter', [130, 130], script='CrossLeft', gap=0.8)
-    L.wave(88, 'Scarab', [-80, 80], gap=1.5, condition='World0')
-    L.together(104, foe('Stalker', 40), condition='World0')
-    L.together(120, foe('LandMiner', -40), foe('Corvette', 80))
-    L.wave(126, 'Fighter', [-100, 100], gap=0.8)
-    # Whoever is on the alien side gets a way home before the battleship arrives.
-    L.wormhole(124, 0, condition='World0')
-    t = L.boss(136, 'DreadnoughtBoss', 'DreadnoughtBoss', extra='HumanBossHealthbar')
-    L.finish(t + 3, exit_wormhole=False)
+    L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground3.png', ship='MaxShip',
+            alien_layers=('far',))
+    stream(L, 3, 152, 3.8, [h_swoop, h_pair, h_eight, h_drones, h_cross, h_trio])
+    stream(L, 3.5, 152, 3.8, [a_trio, a_meteors, a_stalker, a_mixed, a_pair])
+    L.together(10, foe('Scorpion', -70, script='ScorpionCCW'), foe('Scorpion', 70, script='ScorpionCW'))
+    L.together(24, foe('BiologicalCannon', -70), foe('BiologicalCannon', 70))
+    L.together(12, foe('Frigate', 0, script='FrigateTurn'))
+    L.wormhole(36, 0)
+    L.together(50, foe('Dreadnought', 0, script='DreadnoughtA'))
+    L.together(66, foe('Destroyer', 0))
+    L.together(78, foe('Corvette', -70), foe('Corvette', 70))
+    L.together(54, foe('BiologicalCannon', -70), foe('BiologicalCannon', 70), condition='World0')
+    L.together(70, foe('Scorpion', -70, script='ScorpionCCW'), foe('Scorpion', 70, script='ScorpionCW'),
+               condition='World0')
+    L.wormhole(84, -30)
+    L.together(98, foe('Goliath', 0))
+    L.wave(110, 'Stalker', [-90, 0, 90], gap=0.6)
+    L.together(120, foe('BiologicalCannon', 0))
+    L.together(104, foe('Dreadnought', -60, script='DreadnoughtG'), condition='World1')
+    L.together(120, foe('LandMiner', -40), foe('Corvette', 80), condition='World1')
+    L.together(134, foe('Frigate', -70), foe('Frigate', 70, script='FrigateTurn'))
+    # Whoever is on the alien side is swept over before the battleship arrives.
+    L.sweep(136, condition='World0')
+    t = L.boss(150, 'DreadnoughtBoss', 'DreadnoughtBoss', extra='HumanBossHealthbar')
+    L.finish(t, exit_wormhole=False)
     return L.tl
 
 
 def level4():
-    """Hive Reach: starts on the alien side; goliaths, scorpions and cannons, and the
-    human side's beam ships."""
+    """Hive Reach: starts on the alien side. New are the goliath with its head crabs and
+    rifts, and the human side's beam ships (battle cruiser, beam dreadnought, boomerang
+    dreadnought). Set piece: three dreadnoughts at once."""
     L = Level()
     L.start('Assets/SpaceBackground.png', 'Assets/AlienBackground2.png', ship='MaxShip',
             human_layers=('near',), alien_layers=('near',))
-    L.wave(3, 'Scarab', [-100, 0, 100, -50, 50], gap=0.5)
-    L.together(10, foe('Scorpion', 80, script='ScorpionCW'))
-    L.together(12, foe('Scorpion', -80, script='ScorpionCCW'))
-    L.together(21, foe('BiologicalCannon', -80), foe('BiologicalCannon', 80))
-    L.wave(23, 'Stalker', [0, 0], gap=2)
-    L.together(33, foe('Goliath', 0))
-    L.wave(40, 'Scarab', [-120, 120], gap=1.5)
-    L.wave(6, 'Fighter', [-80, 80], gap=2, condition='World1')
-    L.wave(24, 'Drone', [-140, 140], script='DroneA', gap=1, condition='World1')
-    L.wormhole(56, 0)
-    # Human side: beam ships.
-    L.together(64, foe('BattleCruiser', 0))
-    L.wave(66, 'Fighter', [-130, -130], script='CrossRight', gap=0.8)
-    L.wave(72, 'Fighter', [130, 130], script='CrossLeft', gap=0.8)
-    L.together(82, foe('Dreadnought', 60, script='DreadnoughtD'))
-    L.wave(84, 'Drone', [-140, -140, -140], script='DroneA', gap=0.5)
-    L.wave(66, 'Scarab', [-70, 70], gap=1.5, condition='World0')
-    L.together(80, foe('BiologicalCannon', 0), condition='World0')
-    L.wormhole(95, -30)
-    L.wave(102, 'Stalker', [-100, 100], gap=0.7)
-    L.together(104, foe('Scorpion', 80, script='ScorpionCW'), foe('Scorpion', -80, script='ScorpionCCW'))
-    L.put(110, PlaySound('Meteor'), meteor(-80, -80))
-    L.together(110.7, meteor(100, -106))
-    L.together(116, foe('Goliath', -40))
-    L.together(122, foe('BiologicalCannon', 90))
-    L.wave(104, 'Fighter', [-60, 60], gap=2, condition='World1')
-    L.together(118, foe('Corvette', 0), condition='World1')
-    L.wormhole(138, 40)
+    stream(L, 3, 184, 3, [a_trio, a_scorpion, a_meteors, a_mixed, a_stalker, a_trio])
+    stream(L, 3.5, 184, 3, [h_cross, h_trio, h_swoop, h_drones, h_eight, h_cross])
+    stream(L, 40, 180, 8, [a_stalker])
+    stream(L, 50, 170, 20, [lambda L, t: L.together(t, foe('Corvette', 0))])
+    L.together(10, foe('Scorpion', 80, script='ScorpionCW'), foe('Scorpion', -80, script='ScorpionCCW'))
+    L.together(20, foe('BiologicalCannon', -80), foe('BiologicalCannon', 80))
+    L.together(30, foe('Goliath', 0))
+    L.wave(36, 'Stalker', [-90, 0, 90], gap=0.5)
+    L.together(16, foe('Corvette', -70), foe('Corvette', 70), condition='World1')
+    L.wormhole(44, 0)
+    L.together(58, foe('BattleCruiser', 0))
+    L.together(66, foe('Dreadnought', -60, script='DreadnoughtC'))
+    L.together(76, foe('Dreadnought', 60, script='DreadnoughtD'))
+    L.together(100, foe('Corvette', -80), foe('Corvette', 80))
+    L.together(86, foe('Destroyer', -60))
+    L.together(60, foe('Goliath', 0), condition='World0')
+    L.together(80, foe('Scorpion', 80, script='ScorpionCW'), foe('BiologicalCannon', -60), condition='World0')
+    L.wormhole(90, -30)
+    L.put(104, PlaySound('Meteor'), meteor(-80, -80))
+    for i, (x, a) in enumerate([(100, -106), (-20, -92), (130, -110), (-120, -72), (40, -98)]):
+        L.put(104.6 + 0.6 * i, meteor(x, a))
+    L.together(110, foe('Goliath', -40))
+    L.together(122, foe('BiologicalCannon', 90), foe('Scorpion', -80, script='ScorpionCCW'))
+    L.wave(128, 'Stalker', [-80, 80], gap=0.6)
+    L.together(136, foe('Destroyer', 0))
+    L.together(106, foe('Dreadnought', 0, script='DreadnoughtH'), condition='World1')
+    L.together(124, foe('BattleCruiser', 0), condition='World1')
+    L.wormhole(130, 40)
+    # Three dreadnoughts at once.
     L.together(146, foe('Dreadnought', 0, script='DreadnoughtH'))
-    L.wave(150, 'Fighter', [-40], script='ChangeCircle')
-    L.wave(152, 'Fighter', [40], script='ChangeCircle')
-    L.wave(146, 'Scarab', [-90, 0, 90, -45, 45], gap=0.6)
-    L.together(162, foe('Dreadnought', -90, script='DreadnoughtB'), foe('Stalker', 0))
-    L.together(164, foe('Dreadnought', 90, script='DreadnoughtE'))
+    L.together(152, foe('Dreadnought', -90, script='DreadnoughtB'))
+    L.together(156, foe('Dreadnought', 90, script='DreadnoughtE'))
+    L.together(148, foe('Goliath', 0), condition='World0')
+    L.together(160, foe('Scorpion', 80, script='ScorpionCW'), foe('Scorpion', -80, script='ScorpionCCW'),
+               condition='World0')
     L.finish(184)
     return L.tl
 
 
 def level5():
-    """Dusk Gate: everything at once; the battleship returns, then the dragon."""
+    """Dusk Gate: everything at once, thickest waves; new are the rolling dreadnought, the
+    wall dreadnought and frigate pairs. The battleship returns with harder patterns, then
+    the dragon; the gate collapses behind the ship (the ending)."""
     L = Level()
     L.start('Assets/SpaceBackground3.png', 'Assets/AlienBackground.png', ship='MaxShip', banner=False,
             human_layers=('near',), alien_layers=('near',))
     L.put(0.5, Spawn('Warning', Time=2, StartLevel=1, EscapeTime=2.5))
+    stream(L, 3, 86, 3.2, [h_cross, h_swoop, h_trio, h_eight, h_drones])
+    stream(L, 3, 86, 3.2, [a_mixed, a_trio, a_scorpion, a_meteors, a_stalker])
     # The ship starts on the alien side; the first wormhole takes it to the human side.
-    L.wave(3, 'Scarab', [-90, 90, 0], gap=0.6)
-    L.together(8, foe('Scorpion', -70, script='ScorpionCCW'))
-    L.wormhole(12, 0)
-    L.together(18, foe('Dreadnought', 0, script='DreadnoughtI'))
-    L.together(22, foe('Corvette', -90), foe('Corvette', 90))
-    L.together(36, foe('LandMiner', -50), foe('Destroyer', 40))
-    L.wave(40, 'Fighter', [-130, -70], script='CrossCircle', gap=1)
-    L.together(42, foe('Dreadnought', 0, script='DreadnoughtF'))
-    L.together(52, foe('Frigate', -60), foe('Frigate', 60, script='FrigateTurn'))
-    L.wave(24, 'Stalker', [-60, 60], gap=1.5, condition='World0')
-    L.together(40, foe('BiologicalCannon', 0), condition='World0')
-    L.wormhole(56, 0, condition='World0')
-    t = L.boss(64, 'DreadnoughtBoss', 'HumanBossOne', extra='HumanBossHealthbar')
-    # The fallen battleship leaves a wormhole to the alien side.
+    L.together(6, foe('Scorpion', -70, script='ScorpionCCW'))
+    L.wormhole(8, 0)
+    L.together(20, foe('Dreadnought', 0, script='DreadnoughtI'))
+    L.together(26, foe('Corvette', -90), foe('Corvette', 90))
+    L.together(38, foe('LandMiner', -50), foe('Destroyer', 40))
+    L.together(46, foe('Dreadnought', 0, script='DreadnoughtF'))
+    L.together(56, foe('Frigate', -60), foe('Frigate', 60, script='FrigateTurn'))
+    L.together(24, foe('Goliath', 0), condition='World0')
+    L.together(44, foe('BiologicalCannon', -60), foe('BiologicalCannon', 60), condition='World0')
+    L.together(66, foe('Dreadnought', 0, script='DreadnoughtE'))
+    L.together(74, foe('Corvette', -90), foe('Corvette', 90))
+    L.together(62, foe('Scorpion', 80, script='ScorpionCW'), foe('Scorpion', -80, script='ScorpionCCW'),
+               condition='World0')
+    L.sweep(70, condition='World0')
+    t = L.boss(84, 'DreadnoughtBoss', 'HumanBossOne', extra='HumanBossHealthbar')
+    # The fallen battleship's wormhole leads to the alien side.
     L.put(t + 2, Spawn('Warning', Time=2, StartLevel=0, EscapeTime=4))
-    a = t + 8
-    L.wave(a, 'Scarab', [-110, -40, 30, 100], gap=0.5)
+    a = t + 6
+    stream(L, a, a + 40, 3.2, [a_trio, a_scorpion, a_mixed, a_meteors, a_stalker])
+    stream(L, a, a + 40, 3.2, [h_cross, h_trio, h_swoop, h_drones])
     L.together(a + 6, foe('Scorpion', 80, script='ScorpionCW'), foe('Scorpion', -80, script='ScorpionCCW'))
     L.put(a + 12, PlaySound('Meteor'), meteor(-100, -78))
     L.together(a + 12.6, meteor(40, -96))
     L.together(a + 13.2, meteor(130, -108))
-    L.together(a + 16, foe('Goliath', 0))
-    L.together(a + 26, foe('BiologicalCannon', -90), foe('BiologicalCannon', 90))
-    L.wave(a + 30, 'Stalker', [-60, 60, 0], gap=0.8)
-    L.wave(a + 10, 'Fighter', [-90, 90, 0], gap=1.2, condition='World1')
-    L.together(a + 24, foe('Dreadnought', 0, script='DreadnoughtC'), condition='World1')
+    L.wave(a + 16, 'Stalker', [-90, 0, 90], gap=0.5)
+    L.together(a + 20, foe('Scorpion', 80, script='ScorpionCW'))
+    L.together(a + 28, foe('BiologicalCannon', -90), foe('BiologicalCannon', 90))
+    L.together(a + 10, foe('Dreadnought', 0, script='DreadnoughtC'), condition='World1')
+    L.together(a + 24, foe('Dreadnought', 0, script='DreadnoughtG'), condition='World1')
     # Bring a straggler over for the last fight.
-    L.wormhole(a + 36, 0, condition='World1')
+    L.sweep(a + 30, condition='World1')
     t = L.boss(a + 44, 'AlienBossOne', 'AlienBoss', extra='AlienBossHealthbar')
-    L.finish(t + 3, exit_wormhole=False)
+    # The ending: the gate collapses, rifts open all over both fields and the ship escapes.
+    L.put(t + 3, Spawn('Warning', Time=3, StartLevel=0, EscapeTime=6))
+    L.put(t + 4, Victory())
+    for i, x in enumerate((-120, 90, -40, 130, 0, -90, 60)):
+        L.wormhole(t + 3 + 1.1 * i, x)
+    L.put(t + 16, ChangeLevel('WinScreen'))
     return L.tl
 
 
@@ -358,7 +434,8 @@ def main():
             with open(path, 'w', newline='') as f:
                 f.write(text)
         if name.startswith('Level'):
-            print('%s: %d entries, last at %.1f s' % (name, sum(len(e.entries) for e in tl.events), tl.length()))
+            entries = sum(len(e.entries) for e in tl.events)
+            print('%s: %d entries, last at %.1f s' % (name, entries, tl.length()))
     if stale:
         print('out of date: ' + ', '.join(stale))
         return 1

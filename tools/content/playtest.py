@@ -3,12 +3,13 @@
 
 The bot holds fire and sweeps left and right; it never dodges, so what it loses shows how
 much fire a level throws at a player who stands in it. Per level it prints the outcome, the
-lives lost, the share of passes with nothing (no enemy, no enemy shot) on the ship's side,
+lives lost, the share of passes with nothing (no enemy, no enemy shot) on the ship's side from the
+first enemy to the timeline's Victory command,
 the longest such quiet stretch, and for each boss its time to kill and how long the ship
 spent off the boss's side during the fight.
 
-  --invincible  plays with a copy of the content whose ship regenerates all its health on
-                every pass (a bullet takes 10) and starts shielded, so the level runs to its end.
+  --invincible  plays with a copy of the content whose ship regenerates 10 health a pass (a
+                bullet takes 10) and starts shielded, so the level runs to its end.
   --under       parks the ship at x 0, under the boss, for every boss fight (the runs are
                 replayed with the same seed, so the bot knows when each fight starts).
   --plot DIR    writes DIR/levelN.png: enemies and enemy shots on each side over the level's
@@ -61,10 +62,13 @@ def bot_input(passes, holds=(), hop_every=0):
     for p in range(60, passes, SWEEP):
         key = 'DIK_D' if right else 'DIK_A'
         right = not right
-        if held(p) or held(p + SWEEP // 2):
+        # A sweep under way when a hold starts is ended by the hold, so that the run is
+        # the same as one without the hold up to its start.
+        if held(p):
             continue
         lines.append('%d key %s down' % (p, key))
-        lines.append('%d key %s up' % (p + SWEEP // 2, key))
+        if not held(p + SWEEP // 2):
+            lines.append('%d key %s up' % (p + SWEEP // 2, key))
     for start, _, key, presses in holds:
         lines.append('%d key DIK_A up' % start)
         lines.append('%d key DIK_D up' % start)
@@ -95,7 +99,8 @@ def content_variant(content, tmp, invincible=False, drop=()):
             for i, line in enumerate(lines):
                 words = line.split()
                 if words and words[0] == 'PowerUp':
-                    words[2] = '10'  # regeneration: 10 health a pass (a latched head crab drains it plus 0.15)
+                    # regeneration: 10 health a pass (a latched head crab drains it plus 0.15)
+                    words[2] = '10'
                     words[3] = '1000000'  # shield time
                     lines[i] = ' '.join(words)
             with open(os.path.join(out, name), 'w') as f:
@@ -110,11 +115,12 @@ class Run:
 
     def __init__(self):
         self.passes = []  # (pass, clock, dt, ship side or None, ship x, counts[side][enemies, shots])
-        self.fights = []  # [start pass, end pass or None, name, boss side, seconds, off-side seconds, longest off]
+        # [start pass, end pass or None, name, boss side, seconds, off-side seconds, longest off]
+        self.fights = []
         self.switches = []  # (pass, clock, new side)
         self.outcome, self.end_pass, self.end_clock = None, None, 0.0
         self.lives_start = self.lives_end = None
-        self.speed = 0.0
+        self.speeds = {}  # the ship's sideways speeds seen, and how often
         self.log = []
 
 
@@ -158,8 +164,9 @@ def read_trace(path, log_every=0):
                 counts[side][1 if body['shape'] in SHOT_SHAPES else 0] += 1
             side = ship['transform']['side'] if ship else None
             x = ship['transform']['x'] if ship else 0.0
-            if ship and ship.get('body'):
-                run.speed = max(run.speed, abs(ship['body']['vx']))
+            if ship and ship.get('body') and abs(ship['body']['vx']) > 1:
+                v = round(abs(ship['body']['vx']))
+                run.speeds[v] = run.speeds.get(v, 0) + 1
             if side is not None and last_side is not None and side != last_side:
                 run.switches.append((p, clock, side))
             if side is not None:
@@ -186,8 +193,9 @@ def read_trace(path, log_every=0):
                     fight = None
             if log_every and clock >= next_log:
                 next_log = clock + log_every
+                where = ('side %d x %4.0f' % (side, x)) if ship else 'none'
                 run.log.append('clock %6.1f boss %d | ship %s | lives %s | enemies h%d a%d | shots h%d a%d' % (
-                    clock, bosses, ('side %d x %4.0f' % (side, x)) if ship else 'none', play.get('lives', '?'),
+                    clock, bosses, where, play.get('lives', '?'),
                     counts[HUMAN][0], counts[ALIEN][0], counts[HUMAN][1], counts[ALIEN][1]))
     return run
 
@@ -233,21 +241,43 @@ def play_under(a, level, seed, content, tmp):
                     break
                 continue
             x = next((e[4] for e in run.passes if e[0] >= f[0]), 0.0)
-            presses = int(round(abs(x) / max(run.speed, 1.0) / 0.016))
+            speed = max(run.speeds, key=run.speeds.get) if run.speeds else 240
+            presses = int(round(abs(x) / speed / 0.016))
             holds.append([f[0], None, 'DIK_A' if x > 0 else 'DIK_D', presses])
             changed = True
             break
         if not changed:
             break
+        if os.environ.get("PLAYTEST_DEBUG"):
+            print("holds", holds, file=sys.stderr)
         run = play(a, level, seed, content, tmp, [tuple(h) for h in holds])
     return run
 
 
-def summary(level, seed, run):
+def victory_clock(content, level):
+    """The level clock of the timeline's Victory command (the end of its fighting), or None."""
+    try:
+        with open(os.path.join(content, 'Level%dTimeline.xml' % level)) as f:
+            entry = None
+            for line in f:
+                line = line.strip()
+                if line.startswith('<_') and line.endswith('>') and '</' not in line:
+                    entry = float(line[2:-1])
+                elif line.startswith('<Victory>'):
+                    return entry
+    except (OSError, ValueError):
+        pass
+    return None
+
+
+def summary(level, seed, run, victory=None):
     counted = [e for e in run.passes if e[3] is not None]
-    # The level's action: from the first enemy anywhere to the last one.
+    # The level's fighting: from the first enemy anywhere to the Victory command (or the
+    # last enemy when there is none).
     busy = [i for i, e in enumerate(counted) if sum(map(sum, e[5]))]
     lo, hi = (busy[0], busy[-1]) if busy else (0, -1)
+    if victory is not None and busy:
+        hi = max([i for i, e in enumerate(counted) if e[1] < victory] or [hi])
     empty, quiet, longest, longest_at = 0, 0.0, 0.0, 0.0
     for e in counted[lo:hi + 1]:
         if sum(e[5][e[3]]) == 0:
@@ -259,6 +289,8 @@ def summary(level, seed, run):
             quiet = 0.0
     span = max(1, hi - lo + 1)
     lost = (run.lives_start - run.lives_end) if run.lives_start is not None else 0
+    if run.outcome == END_STATES[7] and run.lives_start is not None:
+        lost = run.lives_start  # the last life goes with the ship, before the trace shows it
     outcome = run.outcome or 'still playing'
     text = 'level %d seed %d: %s at clock %.1f; lives lost %d; ship\'s side empty %.1f%% of %d passes; ' \
            'longest quiet %.1f s (ending at clock %.1f); %d side switches' % (
@@ -381,7 +413,7 @@ def one_level(a, level, tmp):
         run = play_under(a, level, a.seed, content, tmp)
     else:
         run = play(a, level, a.seed, content, tmp)
-    text, figures = summary(level, a.seed, run)
+    text, figures = summary(level, a.seed, run, victory_clock(a.content, level))
     if a.log:
         text = '\n'.join(run.log) + '\n' + text
     if a.plot:
