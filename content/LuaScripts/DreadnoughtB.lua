@@ -1,5 +1,8 @@
 -- Dreadnought, pattern B: a two-armed spiral that turns steadily.
 -- Comes down to the upper field, holds for about 15 seconds, then sinks away.
+-- Damage shows: the hull reddens as its health (70 when whole) runs down.
+local whole = math.max(0, math.min(1, health / 70))
+SetColor(1, 0.45 + 0.55 * whole, 0.4 + 0.6 * whole, 1)
 local t = counter
 if t < 2.6 then
   SetYVelocity(-70)
@@ -24,6 +27,9 @@ if not Death then
   function Death()
     StopLaser()
     DropPowerUp()
+    -- a white flash, a fast ring and the debris (the body's own burst) by size
+    EmitParticles(3, 110, 0, 0, 0.3, 0.16, 1, 1, 1, 1)
+    EmitParticles(70, 5, 0, 0, 7, 0.35, 1, 0.85, 0.5, 1)
     Destroy()
   end
 end

@@ -20,6 +20,9 @@ end
 if not Death then
   function Death()
     DropPowerUp()
+    -- a white flash, a fast ring and the debris (the body's own burst) by size
+    EmitParticles(3, 36, 0, 0, 0.3, 0.16, 1, 1, 1, 1)
+    EmitParticles(24, 5, 0, 0, 3.5, 0.35, 1, 0.85, 0.5, 1)
     Destroy()
   end
 end

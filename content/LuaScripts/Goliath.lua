@@ -1,6 +1,9 @@
 -- Goliath: huge armoured beetle. Holds the upper field for 26 s: a frozen orb every
 -- 4 s, swelling spores at the ship in between, a head crab every 5 s and a meteor now
 -- and then.
+-- Damage shows: the hull reddens as its health (90 when whole) runs down.
+local whole = math.max(0, math.min(1, health / 90))
+SetColor(1, 0.45 + 0.55 * whole, 0.4 + 0.6 * whole, 1)
 local t = counter
 if t < 2.8 then
   SetYVelocity(-62)
@@ -38,6 +41,9 @@ if not Death then
     -- its fall tears a rift open at the top of the field
     SpawnHole()
     DropPowerUp()
+    -- a white flash, a fast ring and the debris (the body's own burst) by size
+    EmitParticles(3, 110, 0, 0, 0.3, 0.16, 1, 1, 1, 1)
+    EmitParticles(70, 5, 0, 0, 7, 0.35, 0.75, 1, 0.6, 1)
     Destroy()
   end
 end

@@ -1,5 +1,8 @@
 -- Scorpion, circling counter-clockwise (spawn it left of centre): drops in, circles a point twice (90-unit radius, 5 s a turn),
 -- stings with a fast aimed triple and throws boomerang shots, then scuttles off.
+-- Damage shows: the hull reddens as its health (20 when whole) runs down.
+local whole = math.max(0, math.min(1, health / 20))
+SetColor(1, 0.45 + 0.55 * whole, 0.4 + 0.6 * whole, 1)
 local t = counter
 local heading = -90
 if t > 1.2 and t < 11.2 then
@@ -28,6 +31,9 @@ end
 if not Death then
   function Death()
     DropPowerUp()
+    -- a white flash, a fast ring and the debris (the body's own burst) by size
+    EmitParticles(3, 64, 0, 0, 0.3, 0.16, 1, 1, 1, 1)
+    EmitParticles(40, 5, 0, 0, 5, 0.35, 0.75, 1, 0.6, 1)
     Destroy()
   end
 end
