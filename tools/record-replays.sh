@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Re-records the regression replays in tests/replays after a change that alters play on
 # purpose. Each is the content playtest bot (fire held, sweeping) on one level with a fixed
-# seed: levels 1 to 4 played to their end, level 5 to its end with an invincible ship (the bot
-# cannot survive its boss) and level 5 again to the bot's death.
+# seed: levels 1 to 3 played to their end, levels 4 and 5 to their end with an invincible ship
+# (the bot, which never dodges, does not survive them) and level 5 again to the bot's death.
 #
 #   bash tools/record-replays.sh [path/to/duskfold-sim]
 set -euo pipefail
@@ -38,6 +38,6 @@ record() {
 record level1-clear 1 cleared
 record level2-clear 2 cleared
 record level3-clear 3 cleared
-record level4-clear 4 cleared
+record level4-clear-invincible 4 "cleared, invincible" --invincible
 record level5-clear-invincible 5 "cleared, invincible" --invincible
 record level5-death 5 died
