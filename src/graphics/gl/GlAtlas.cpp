@@ -104,9 +104,7 @@ GlTexture* GlAtlas::Add(const unsigned char* rgba, int width, int height)
     texture->width = width;
     texture->height = height;
     texture->page = page;
-    texture->opaque = true;
-    for (size_t i = 3; i < size_t(width) * size_t(height) * 4 && texture->opaque; i += 4)
-        texture->opaque = rgba[i] == 255;
+    texture->coverage = TextureCoverage::Measure(rgba, width, height);
     texture->rect[0] = float(x) / float(page->width);
     texture->rect[1] = float(y) / float(page->height);
     texture->rect[2] = float(width) / float(page->width);

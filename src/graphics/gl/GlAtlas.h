@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Texture.h"
+#include "graphics/TextureCoverage.h"
 
 #include <epoxy/gl.h>
 
@@ -26,8 +27,7 @@ class GlTexture : public Texture
 public:
     AtlasPage* page = nullptr;
     float rect[4] = {0, 0, 1, 1};
-    // Every alpha is 255.
-    bool opaque = false;
+    TextureCoverage coverage;
 };
 
 // Packs small images onto shared pages so consecutive quads rarely change the bound texture

@@ -91,6 +91,9 @@ struct GlDrawDevice::State
         GLuint texture = 0;
         int blend = -1;
         int depth = -1;
+        // Scissor as last set by the batch path (off when revalidated).
+        bool clipped = false;
+        TextureCoverage::Rect clip = {};
         GLenum src = 0, dst = 0;
     };
     Applied applied;
@@ -103,6 +106,13 @@ struct GlDrawDevice::State
     GLuint batchProgram = 0;
     GLuint batchTexture = 0;
     unsigned batchStates[9] = {};
+    // The scissor rectangle the batch is drawn through, when it is clipped.
+    bool batchClipped = false;
+    TextureCoverage::Rect batchClip = {};
+    std::vector<TextureCoverage::Rect> clipRects;
+    // The drawable size of the last present, and how many more presents clear all of it.
+    int presentedWidth = 0, presentedHeight = 0;
+    int wholeClears = 0;
 
     // What the next DrawQuad uses.
     GLuint program = 0;
@@ -371,6 +381,19 @@ void GlDrawDevice::EndScene()
             glDisable(GL_DEPTH_TEST);
         a.depth = depth;
     }
+    if (a.clipped != st.batchClipped ||
+        (st.batchClipped && std::memcmp(&a.clip, &st.batchClip, sizeof(a.clip)) != 0))
+    {
+        if (st.batchClipped)
+        {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(st.batchClip.x, st.batchClip.y, st.batchClip.width, st.batchClip.height);
+        }
+        else
+            glDisable(GL_SCISSOR_TEST);
+        a.clipped = st.batchClipped;
+        a.clip = st.batchClip;
+    }
     if (a.texture != st.batchTexture)
     {
         glBindTexture(GL_TEXTURE_2D, st.batchTexture);
@@ -416,16 +439,35 @@ bool GlDrawDevice::Present()
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, outW, outH);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    // Only the letterbox bars need clearing: the picture covers the rest.
-    glEnable(GL_SCISSOR_TEST);
-    const int bars[4][4] = {
-        {0, 0, x, outH}, {x + w, 0, outW - x - w, outH}, {x, 0, w, y}, {x, y + h, w, outH - y - h}};
-    for (const auto& bar : bars)
-        if (bar[2] > 0 && bar[3] > 0)
-        {
-            glScissor(bar[0], bar[1], bar[2], bar[3]);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+    // Only the letterbox bars need clearing, the picture covers the rest; but for a while
+    // after the drawable changed size the whole of it is cleared, since what the window
+    // system reports may trail what the buffers hold.
+    if (outW != s->presentedWidth || outH != s->presentedHeight)
+    {
+        s->presentedWidth = outW;
+        s->presentedHeight = outH;
+        s->wholeClears = 8;
+    }
+    if (s->wholeClears > 0)
+    {
+        --s->wholeClears;
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
+        const int bars[4][4] = {{0, 0, x, outH},
+                                {x + w, 0, outW - x - w, outH},
+                                {x, 0, w, y},
+                                {x, y + h, w, outH - y - h}};
+        for (const auto& bar : bars)
+            if (bar[2] > 0 && bar[3] > 0)
+            {
+                glScissor(bar[0], bar[1], bar[2], bar[3]);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s->framebuffer);
     // At one to one a plain copy gives the same pixels as filtering, for less work.
@@ -463,7 +505,7 @@ void GlDrawDevice::DrawQuad()
     unsigned states[9];
     std::memcpy(states, st.states, sizeof(states));
     auto solid = st.solid.find(program);
-    if (solid != st.solid.end() && st.textureObject && st.textureObject->opaque &&
+    if (solid != st.solid.end() && st.textureObject && st.textureObject->coverage.opaque &&
         st.color[3] >= 1.0f)
     {
         const bool over = states[int(RenderState::SrcBlend)] == RenderValue::BlendSrcAlpha &&
@@ -475,17 +517,55 @@ void GlDrawDevice::DrawQuad()
             states[int(RenderState::AlphaTestEnable)] = 0;
         }
     }
+    // A mostly transparent quad is drawn clipped to the parts of it that hold pixels: the
+    // same quad, so every pixel it draws is computed exactly as before.
+    else if (solid != st.solid.end() && st.textureObject && st.textureObject->coverage.sparse &&
+             states[int(RenderState::AlphaTestEnable)] &&
+             (states[int(RenderState::AlphaRef)] & 0xFF) >= 1)
+    {
+        float corners[4][2];
+        for (int i = 0; i < 4; ++i)
+        {
+            const QuadVertex& q = stream->vertices[i];
+            float clip[4];
+            for (int j = 0; j < 4; ++j)
+                clip[j] =
+                    q.x * st.wvp[j] + q.y * st.wvp[4 + j] + q.z * st.wvp[8 + j] + st.wvp[12 + j];
+            corners[i][0] = (clip[0] / clip[3] * 0.5f + 0.5f) * float(st.backWidth);
+            corners[i][1] = (clip[1] / clip[3] * 0.5f + 0.5f) * float(st.backHeight);
+        }
+        if (st.textureObject->coverage.Clip(stream->vertices, corners, st.backWidth, st.backHeight,
+                                            st.clipRects))
+        {
+            for (const TextureCoverage::Rect& rect : st.clipRects)
+                Gather(program, states, &rect);
+            return;
+        }
+    }
+    Gather(program, states, nullptr);
+}
+
+void GlDrawDevice::Gather(unsigned program, const unsigned states[9],
+                          const TextureCoverage::Rect* rect)
+{
+    State& st = *s;
+    const bool clipped = rect != nullptr;
+    const bool sameClip = st.batchClipped == clipped &&
+                          (!clipped || std::memcmp(&st.batchClip, rect, sizeof(*rect)) == 0);
     const size_t count = 4;
     bool sameState = !st.batch.empty() && st.batchProgram == program &&
-                     st.batchTexture == st.texture &&
-                     std::memcmp(st.batchStates, states, sizeof(states)) == 0 &&
+                     st.batchTexture == st.texture && sameClip &&
+                     std::memcmp(st.batchStates, states, sizeof(st.batchStates)) == 0 &&
                      st.batch.size() + count <= size_t(maxBatchQuads) * 4;
     if (!sameState)
     {
         EndScene();
         st.batchProgram = program;
         st.batchTexture = st.texture;
-        std::memcpy(st.batchStates, states, sizeof(states));
+        std::memcpy(st.batchStates, states, sizeof(st.batchStates));
+        st.batchClipped = clipped;
+        if (clipped)
+            st.batchClip = *rect;
     }
     for (size_t i = 0; i < count; ++i)
     {

@@ -2,6 +2,7 @@
 
 #include "graphics/IDrawDevice.h"
 #include "graphics/PresentParameters.h"
+#include "graphics/TextureCoverage.h"
 
 #include <memory>
 
@@ -61,6 +62,9 @@ public:
 
 private:
     struct State;
+    // Adds the current quad to the batch, drawn through the scissor rectangle `clip` when one
+    // is given.
+    void Gather(unsigned program, const unsigned states[9], const TextureCoverage::Rect* clip);
     std::unique_ptr<State> s;
     QuadBuffer* stream = nullptr;
 };
