@@ -77,7 +77,7 @@ void BM_ScriptingPass(benchmark::State& state)
         Frame::gScripting->Update(0.016f);
         state.PauseTiming();
         // Shots leave at once so every pass sees the same 1 000 enemies.
-        for (Frame::GameObject* o = Frame::gFactory->liveObjects.oldest; o;)
+        for (Frame::GameObject* o = Frame::gFactory->liveObjects.first; o;)
         {
             Frame::GameObject* next = o->newer;
             if (o->name == "Bullet.txt")

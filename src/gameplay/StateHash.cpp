@@ -45,7 +45,7 @@ ReplayCheckpoint StateHash::Take(uint32_t pass)
     if (gFactory)
     {
         c.objects = uint32_t(gFactory->liveObjects.count);
-        for (GameObject* object = gFactory->liveObjects.oldest; object; object = object->newer)
+        for (GameObject* object = gFactory->liveObjects.first; object; object = object->newer)
         {
             positions.Text(object->name);
             if (Transform* t = object->Get<Transform>(ComponentTypeId::Transform))

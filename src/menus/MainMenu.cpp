@@ -118,7 +118,7 @@ bool MainMenu::DropDeadSprites()
         return false;
     std::unordered_set<const GameObject*> live;
     live.reserve(size_t(gFactory->liveObjects.count));
-    for (GameObject* object = gFactory->liveObjects.oldest; object; object = object->newer)
+    for (GameObject* object = gFactory->liveObjects.first; object; object = object->newer)
         live.insert(object);
     int kept = 0;
     ForEachSprite([&](MenuSprite& sprite) { kept += sprite.Refresh(live); });

@@ -47,7 +47,7 @@ void GameObjectFactory::Update(float)
 {
     while (!pendingObjects.Empty())
     {
-        GameObject* object = pendingObjects.oldest;
+        GameObject* object = pendingObjects.first;
         pendingObjects.Unlink(object);
         delete object;
     }
@@ -151,7 +151,7 @@ GameObject* GameObjectFactory::Create(const std::string& fileName)
 void GameObjectFactory::DestroyAll()
 {
     while (!liveObjects.Empty())
-        DestroyObject(liveObjects.oldest);
+        DestroyObject(liveObjects.first);
 }
 
 void DestroyObject(GameObject* object)

@@ -1,23 +1,31 @@
 #pragma once
 
+#include "engine/IntrusiveList.h"
+#include "objects/GameObject.h"
+
 namespace Frame
 {
 
-class GameObject;
-
-// Intrusive list threaded through GameObject::older / newer.
-class ObjectList
+// Objects oldest first, threaded through GameObject::newer / older; each list stamps its tag
+// on the objects it holds (GameObject::list).
+class ObjectList : public IntrusiveList<GameObject, &GameObject::newer, &GameObject::older>
 {
 public:
     explicit ObjectList(int listTag) : tag(listTag) {}
 
-    void PushNewest(GameObject* object);
-    void Unlink(GameObject* object);
-    bool Empty() const { return count == 0; }
+    // Appends the object as the newest and marks it as on this list.
+    void PushNewest(GameObject* object)
+    {
+        Append(object);
+        object->list = tag;
+    }
+    // Takes the object out and marks it as on no list.
+    void Unlink(GameObject* object)
+    {
+        IntrusiveList::Unlink(object);
+        object->list = 0;
+    }
 
-    int count = 0;
-    GameObject* oldest = nullptr;
-    GameObject* newest = nullptr;
     int tag;
 };
 

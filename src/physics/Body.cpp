@@ -208,7 +208,7 @@ GameObject* Body::FindTurretObject() const
     if (!gFactory || turretObjectId < 0)
         return nullptr;
     for (const ObjectList* list : {&gFactory->liveObjects, &gFactory->pendingObjects})
-        for (GameObject* object = list->oldest; object; object = object->newer)
+        for (GameObject* object = list->first; object; object = object->newer)
             if (object->id == turretObjectId)
                 return object;
     return nullptr;

@@ -1,21 +1,14 @@
 #pragma once
 
+#include "engine/IntrusiveList.h"
+#include "physics/Body.h"
+
 namespace Frame
 {
 
-class Body;
-
-// Intrusive list threaded through Body::nextBody / previousBody, in creation order.
-class BodyList
+// Bodies in creation order, threaded through Body::nextBody / previousBody.
+class BodyList : public IntrusiveList<Body, &Body::nextBody, &Body::previousBody>
 {
-public:
-    void Append(Body* body);
-    void Unlink(Body* body);
-    bool Empty() const { return count == 0; }
-
-    int count = 0;
-    Body* first = nullptr;
-    Body* last = nullptr;
 };
 
 } // namespace Frame

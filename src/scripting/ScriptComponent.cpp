@@ -18,14 +18,7 @@ ScriptComponent::ScriptComponent()
 {
     if (!gScripting)
         return;
-    Scripting::ComponentList& list = gScripting->scriptComponents;
-    previousComponent = list.last;
-    if (list.last)
-        list.last->nextComponent = this;
-    else
-        list.first = this;
-    list.last = this;
-    ++list.count;
+    gScripting->scriptComponents.Append(this);
 }
 
 ScriptComponent::~ScriptComponent()
@@ -33,17 +26,9 @@ ScriptComponent::~ScriptComponent()
     if (!gScripting)
         return;
     Scripting::ComponentList& list = gScripting->scriptComponents;
-    if (previousComponent)
-        previousComponent->nextComponent = nextComponent;
-    else if (list.first == this)
-        list.first = nextComponent;
-    else
-        return; // never linked (made while no scripting system ran)
-    if (nextComponent)
-        nextComponent->previousComponent = previousComponent;
-    else
-        list.last = previousComponent;
-    --list.count;
+    // Never linked when made while no scripting system ran.
+    if (previousComponent || list.first == this)
+        list.Unlink(this);
 }
 
 void ScriptComponent::Initialize()

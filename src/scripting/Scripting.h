@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "engine/IntrusiveList.h"
+#include "scripting/ScriptComponent.h"
 
 #include <map>
 #include <string>
@@ -49,12 +51,10 @@ public:
     static void (*levelStep)(LevelScript* timeline, float dt);
 
     std::map<std::string, LuaScript*> scripts;
-    struct ComponentList
-    {
-        int count = 0;
-        ScriptComponent* first = nullptr;
-        ScriptComponent* last = nullptr;
-    } scriptComponents;
+    // Every script component, in creation order.
+    using ComponentList = IntrusiveList<ScriptComponent, &ScriptComponent::nextComponent,
+                                        &ScriptComponent::previousComponent>;
+    ComponentList scriptComponents;
     LevelScript* levelScript = nullptr;
     // Every script made, including ones a later load of the same name replaced in the table.
     std::vector<LuaScript*> ownedScripts;

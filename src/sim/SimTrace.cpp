@@ -68,7 +68,7 @@ void SimTrace::WritePass(int pass)
     line.Field("running", gEngine->running);
     line.Key("objects");
     line.BeginArray();
-    for (GameObject* object = gFactory ? gFactory->liveObjects.oldest : nullptr; object;
+    for (GameObject* object = gFactory ? gFactory->liveObjects.first : nullptr; object;
          object = object->newer)
     {
         line.BeginObject();

@@ -40,7 +40,7 @@ protected:
     int Count(const std::string& name) const
     {
         int n = 0;
-        for (GameObject* o = gFactory->liveObjects.oldest; o; o = o->newer)
+        for (GameObject* o = gFactory->liveObjects.first; o; o = o->newer)
             n += o->name == name;
         return n;
     }

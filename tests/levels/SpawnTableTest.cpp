@@ -98,7 +98,7 @@ protected:
     std::vector<GameObject*> Objects(const std::string& name) const
     {
         std::vector<GameObject*> found;
-        for (GameObject* o = gFactory->liveObjects.oldest; o; o = o->newer)
+        for (GameObject* o = gFactory->liveObjects.first; o; o = o->newer)
             if (o->name == name)
                 found.push_back(o);
         return found;

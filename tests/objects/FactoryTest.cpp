@@ -144,7 +144,7 @@ TEST_F(FactoryTest, DestructionIsDeferredAndHappensOnce)
     factory->Update(0.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"delete0", "delete1"}));
     EXPECT_EQ(factory->pendingObjects.count, 0);
-    EXPECT_EQ(factory->liveObjects.oldest, other);
+    EXPECT_EQ(factory->liveObjects.first, other);
 }
 
 TEST_F(FactoryTest, LiveListKeepsCreationOrderAcrossRemovals)
@@ -156,10 +156,10 @@ TEST_F(FactoryTest, LiveListKeepsCreationOrderAcrossRemovals)
     DestroyObject(objects[1]);
     DestroyObject(objects[3]);
     std::vector<int> ids;
-    for (GameObject* o = factory->liveObjects.oldest; o; o = o->newer)
+    for (GameObject* o = factory->liveObjects.first; o; o = o->newer)
         ids.push_back(o->id);
     EXPECT_EQ(ids, (std::vector<int>{0, 2}));
-    EXPECT_EQ(factory->liveObjects.newest, objects[2]);
+    EXPECT_EQ(factory->liveObjects.last, objects[2]);
 }
 
 struct BadFile

@@ -330,7 +330,7 @@ protected:
         return Create("Carrier.txt", "Transform 0 0 0 0\n" + PhysicsWorld::BodyLine("Box", 30, 30) +
                                          "Turret Cannon.txt\n");
     }
-    static GameObject* Newest(const ObjectList& list) { return list.newest; }
+    static GameObject* Newest(const ObjectList& list) { return list.last; }
 };
 
 TEST_F(TurretTest, RidesOnItsCarrierAndGoesWithIt)

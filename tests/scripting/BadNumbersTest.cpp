@@ -23,7 +23,7 @@ protected:
     // Every number of every live object, finite.
     void ExpectAllFinite(const std::string& what)
     {
-        for (GameObject* o = gFactory->liveObjects.oldest; o; o = o->newer)
+        for (GameObject* o = gFactory->liveObjects.first; o; o = o->newer)
         {
             if (Transform* t = o->Get<Transform>(ComponentTypeId::Transform))
             {

@@ -90,13 +90,13 @@ protected:
     int Count(const std::string& name) const
     {
         int n = 0;
-        for (GameObject* o = gFactory->liveObjects.oldest; o; o = o->newer)
+        for (GameObject* o = gFactory->liveObjects.first; o; o = o->newer)
             n += o->name == name;
         return n;
     }
     GameObject* Newest(const std::string& name) const
     {
-        for (GameObject* o = gFactory->liveObjects.newest; o; o = o->older)
+        for (GameObject* o = gFactory->liveObjects.last; o; o = o->older)
             if (o->name == name)
                 return o;
         return nullptr;
