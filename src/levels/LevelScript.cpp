@@ -21,6 +21,7 @@
 #include "scripting/Scripting.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace Frame
@@ -73,6 +74,20 @@ void LevelScript::Serialize(std::istream& stream)
         ContentFaults::Report(path, "cannot open the timeline file");
     else if (!tree.Level())
         ContentFaults::Report(path, "the timeline file holds no level");
+    else
+    {
+        // An event is an element named by its time that holds its counter.
+        bool anyEvent = false;
+        for (DataNode* event : tree.Level()->children)
+        {
+            char* end = nullptr;
+            std::strtod(event->name.c_str(), &end);
+            anyEvent =
+                anyEvent || (!event->name.empty() && end && *end == '\0' && CounterElement(event));
+        }
+        if (!anyEvent)
+            ContentFaults::Report(path, "the timeline's level holds no events");
+    }
 }
 
 void LevelScript::Initialize()

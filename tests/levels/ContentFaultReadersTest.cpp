@@ -30,6 +30,8 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     content.Write("Bad.xml", "<?xml version=\"1.0\"?>\n");
     content.Write("Level2.txt", "Script Bad.xml\n");
     content.Write("Level3.txt", "Script Gone.xml\n");
+    content.Write("Junk.xml", "<?xml version=\"1.0\"?>\n<Level9><x>1</x></Level9>\n");
+    content.Write("Level4.txt", "Script Junk.xml\n");
     content.Write("Folder.txt", "Script Sub\n"); // a folder named as a timeline once threw
     content.Write("Sub/x.txt", "x\n");
     content.Write("Anim.txt", "5 1 2\n");
@@ -46,6 +48,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
     gFactory->Create("Many.txt");
     gFactory->Create("Level2.txt");
     gFactory->Create("Level3.txt");
+    gFactory->Create("Level4.txt");
     gFactory->Create("Folder.txt");
     gFactory->Create("Empty.txt");
     AnimationLibrary& animations = *gAnimations;
@@ -71,6 +74,7 @@ TEST(ContentFaultReaders, MissingAndBrokenFilesAreReportedByName)
         {"Many.txt", "one archetype makes more than 256 objects; the rest are left out"},
         {"Bad.xml", "the timeline file holds no level"},
         {"Gone.xml", "cannot open the timeline file"},
+        {"Junk.xml", "the timeline's level holds no events"},
         {"Sub", "the timeline file holds no level"},
         {"Anim.txt", "the animation file holds fewer frames than it says"},
         {"NoAnim.txt", "cannot open the animation file"},
