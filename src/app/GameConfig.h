@@ -19,6 +19,8 @@ struct GameConfig
     // The player's settings file, read at start and written when the options change; empty
     // for the tools and tests, which run on the defaults and keep nothing.
     std::string settingsFile;
+    // Where the screenshot key saves frames; empty saves none.
+    std::string screenshotFolder;
     // A fixed seed for play's random generator, so that runs repeat; else the clock seeds it.
     bool seeded = false;
     unsigned seed = 0;

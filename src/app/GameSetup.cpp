@@ -80,6 +80,7 @@ bool GameSetup::Start(IWindowBackend* windowBackend, IInputBackend* inputBackend
     }
     Graphics* graphics = new Graphics();
     graphics->AttachWindow(windowBackend, BackWidth, BackHeight);
+    graphics->screenshotFolder = config.screenshotFolder;
     graphics->loadingCapturePath = config.loadingCapturePath;
     graphics->device = MakeDrawDevice(windowBackend, config, error);
     if (!graphics->device)

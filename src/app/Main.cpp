@@ -7,6 +7,7 @@
 #include "gameplay/ReplayRecorder.h"
 #include "gameplay/ReplayStore.h"
 #include "gameplay/ReplayTheatre.h"
+#include "graphics/ScreenshotTaker.h"
 #include "platform/BoundInput.h"
 #include "platform/Replay.h"
 #include "platform/sdl/SdlInput.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     if (config.settingsFile.empty())
         std::fprintf(stderr, "duskfold: no home folder; settings and scores last until the game "
                              "closes\n");
+    config.screenshotFolder = Frame::ScreenshotTaker::Folder();
     std::string why;
     if (!Frame::GameSetup::Start(&window, &input, config, why))
     {

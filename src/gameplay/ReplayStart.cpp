@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/InputSnapshot.h"
 #include "platform/Replay.h"
+#include "platform/WindowsSystem.h"
 
 namespace Frame
 {
@@ -46,6 +47,9 @@ std::vector<std::pair<std::string, std::string>> ReplayStart::Settings()
     std::vector<std::pair<std::string, std::string>> settings;
     if (gLogic && gLogic->invincible)
         settings.emplace_back("invincible", "1");
+    // A practice run at a lower speed says so; its passes are the same.
+    if (gWindows && gWindows->gameSpeed != 100)
+        settings.emplace_back("speed", std::to_string(gWindows->gameSpeed));
     return settings;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/Replay.h"
 #include "platform/WindowEvent.h"
+#include "platform/WindowsSystem.h"
 
 #include <chrono>
 #include <cstdio>
@@ -87,6 +88,9 @@ void ReplayTheatre::Watch(const Replay& replay, bool quit)
     speed = 1;
     paused = false;
     title = "REPLAY  LEVEL " + std::to_string(replay.level);
+    for (const auto& [key, value] : replay.settings)
+        if (key == "speed")
+            title += "  (PLAYED AT " + value + "%)";
     player = std::make_unique<ReplayPlayer>(replay);
     player->endState = GameState::MainMenu;
     player->Play();
@@ -165,7 +169,10 @@ void ReplayTheatre::Stop()
     player.reset();
     paused = false;
     speed = 1;
-    if (window)
+    // Back to the player's own pace (a practice speed stays).
+    if (gWindows)
+        gWindows->SetGameSpeed(gWindows->gameSpeed);
+    else if (window)
         window->SetFrameRate(PlayRate);
     if (gLogic)
         gLogic->invincible = false;

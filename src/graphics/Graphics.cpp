@@ -10,6 +10,7 @@
 #include "graphics/IDrawDevice.h"
 #include "graphics/RecordingDevice.h"
 #include "graphics/ScreenText.h"
+#include "graphics/ScreenshotTaker.h"
 #include "graphics/Sprite.h"
 #include "graphics/WorldLinks.h"
 #include "graphics/image/ImageFile.h"
@@ -38,7 +39,6 @@ Graphics* gGraphics = nullptr;
 namespace
 {
 const char* const cursorFile = "Assets/HAND_CURSOR_COMIC.cur";
-
 
 const QuadVertex unitQuad[4] = {
     {-0.5f, -0.5f, 0.0f, 0.0f, 1.0f},
@@ -238,6 +238,7 @@ void Graphics::Update(float dt)
     if (device->BeginScene())
     {
         playfield.DrawWorld();
+        screenshots.ShowNote(*screenText, width, dt);
         screenText->DrawTexts();
         hud.DrawWarning(dt);
         hud.DrawHostiles(dt);
@@ -264,12 +265,24 @@ void Graphics::Update(float dt)
         animations->UpdateFading(dt);
     }
     drawsThisFrame = int(device->drawCount - drawsBefore);
+    if (ScreenshotKeyPressed())
+        screenshots.Take(device, screenshotFolder);
     Capture(capturePath);
     capturePath.clear();
     if (!device->Present())
         deviceLost = true;
     if (window)
         window->WaitForFrame();
+}
+
+bool Graphics::ScreenshotKeyPressed() const
+{
+    if (!gInput || gInput->textEntry)
+        return false;
+    for (uint8_t key : gInput->bindings.Of(ControlAction::Screenshot).keys)
+        if (key != 0 && gInput->IsKeyTriggered(key))
+            return true;
+    return false;
 }
 
 void Graphics::Capture(const std::string& path)

@@ -6,6 +6,7 @@
 #include "graphics/Matrix4.h"
 #include "graphics/PlayfieldView.h"
 #include "graphics/PresentParameters.h"
+#include "graphics/ScreenshotTaker.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureSet.h"
 
@@ -89,6 +90,9 @@ public:
     void RequestCapture(const std::string& pngFile) { capturePath = pngFile; }
     // Where the loading screen's frames are saved (the last one shows every pill); empty: none.
     std::string loadingCapturePath;
+    // Where the screenshot key saves frames; empty (tools, tests) saves none and says so.
+    std::string screenshotFolder;
+    ScreenshotTaker screenshots;
 
     IWindowBackend* window = nullptr;
     int width = 800;
@@ -107,6 +111,10 @@ public:
     std::list<Sprite*> sprites;
     void* cursor = nullptr;
     bool fullScreen = true;
+    // The player's display aids: the ship's collision box drawn over it, and softened
+    // flashes (a steady low-health glow, faint bomb and explosion flashes).
+    bool showHitbox = false;
+    bool reducedFlashing = false;
     bool deviceLost = false;
     // Raised by the window on deactivation: test the device before the next frame.
     bool testDevice = false;
@@ -159,6 +167,7 @@ public:
 
 private:
     void SetRenderStates(unsigned alphaReference);
+    bool ScreenshotKeyPressed() const;
     void DestroyDevice();
 
     std::string capturePath;

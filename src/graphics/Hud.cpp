@@ -14,6 +14,9 @@ namespace Frame
 
 namespace
 {
+// The low-health glow's alpha when flashes are softened: there, but never pulsing.
+constexpr float SteadyGlow = 0.25f;
+
 bool PhysicsPaused()
 {
     return gPhysics && gPhysics->paused;
@@ -110,7 +113,9 @@ void Hud::DrawHealthWarning(float dt)
     {
         glow->visible = true;
         graphics.playfield.DrawGeneral(glow);
-        glow->color[3] = std::sin(graphics.healthWarningPhase * 5.0f) * 0.5f;
+        glow->color[3] = graphics.reducedFlashing
+                             ? SteadyGlow
+                             : std::sin(graphics.healthWarningPhase * 5.0f) * 0.5f;
         graphics.healthWarningPhase += dt;
     }
     else if (glow->visible && glow->color[3] > 0.0f)

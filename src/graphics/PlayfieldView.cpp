@@ -117,6 +117,40 @@ void PlayfieldView::DrawGeneral(Sprite* sprite)
              sprite->texture, sprite->color);
 }
 
+void PlayfieldView::DrawHitbox(Body* body)
+{
+    Transform* transform = WorldLinks::BodyTransform(body);
+    float w = 0.0f, h = 0.0f;
+    if (!transform || !WorldLinks::Size(body, w, h) || !(w > 0.0f) || !(h > 0.0f))
+        return;
+    // In front of the sprites and the particles (at -5).
+    constexpr float depth = -6.0f;
+    constexpr float line = 1.5f;
+    static const float fill[4] = {1.0f, 0.3f, 0.9f, 0.35f};
+    static const float edge[4] = {1.0f, 0.3f, 0.9f, 1.0f};
+    float x = std::floor(transform->position.x);
+    const float y = std::floor(transform->position.y);
+    if (CurrentState() != 0 && transform->side == 0)
+        x += 200.0f;
+    else if (CurrentState() != 0 && transform->side == 1)
+        x -= 200.0f;
+    const float angle = transform->rotation;
+    const float c = std::cos(angle), s = std::sin(angle);
+    Texture* white = graphics.GetTexture("Assets/Square.png");
+    DrawQuad(graphics.staticQuad, WorldMatrix(w, h, angle, x, y, depth), white, fill);
+    // The edges, each centred on its side of the turned box.
+    struct Side
+    {
+        float along, across, width, height;
+    };
+    for (const Side& side : {Side{w / 2.0f, 0.0f, line, h}, Side{-w / 2.0f, 0.0f, line, h},
+                             Side{0.0f, h / 2.0f, w, line}, Side{0.0f, -h / 2.0f, w, line}})
+        DrawQuad(graphics.staticQuad,
+                 WorldMatrix(side.width, side.height, angle, x + side.along * c - side.across * s,
+                             y + side.along * s + side.across * c, depth),
+                 white, edge);
+}
+
 // The shifted x of the second-copy, scrolling and bar variants.
 namespace
 {
@@ -298,6 +332,8 @@ void PlayfieldView::DrawWorld()
 
     if (playerSprite && state == 0)
         DrawGeneral(playerSprite);
+    if (graphics.showHitbox)
+        DrawHitbox(player);
 
     graphics.hud.DrawMeters(player, parked);
 }

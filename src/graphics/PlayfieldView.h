@@ -3,6 +3,7 @@
 namespace Frame
 {
 
+class Body;
 class Graphics;
 struct Matrix4;
 class QuadBuffer;
@@ -29,6 +30,9 @@ public:
     void DrawScrolling(Sprite* sprite);
     // A one-column slice of the sprite at `percent` (0-99) of its width: the meters.
     void DrawBar(Sprite* sprite, float percent);
+    // The body's collision box (turned with it) over it on its playfield: a faint fill and a
+    // bright edge.
+    void DrawHitbox(Body* body);
     // A sprite where it stands, with no playfield shift.
     void DrawPlain(Sprite* sprite);
     // One quad with the basic effect: technique, stream, matrix, texture, colour, passes.

@@ -42,6 +42,15 @@ float WorldLinks::WormholeCharge(Body* body)
     return body && body->powerUp ? body->powerUp->wormholeCharge : 0.0f;
 }
 
+bool WorldLinks::Size(Body* body, float& width, float& height)
+{
+    if (!body)
+        return false;
+    width = body->width;
+    height = body->height;
+    return true;
+}
+
 float WorldLinks::ShieldTime(Body* body)
 {
     return body && body->powerUp ? body->powerUp->shieldTime : 0.0f;

@@ -18,6 +18,8 @@ public:
     static float Rage(Body* body);
     static float WormholeCharge(Body* body);
     static float ShieldTime(Body* body);
+    // The body's collision width and height; false without a body.
+    static bool Size(Body* body, float& width, float& height);
 };
 
 } // namespace Frame

@@ -81,6 +81,15 @@ void Apply(MenuEntry* owner)
         gWindows->SetResolution(selector.widths[index], selector.heights[index]);
 }
 
+// Start Game begins a run for the high scores, unless play is slowed for practice.
+void StartRun(Career& career)
+{
+    if (gWindows && gWindows->gameSpeed < 100)
+        career.StartPractice();
+    else
+        career.StartCampaign();
+}
+
 int Clamp(int value, size_t count)
 {
     return value < 0 || size_t(value) >= count ? 0 : value;
@@ -186,7 +195,8 @@ void MainMenu::Update(float dt)
         if (mode == currentMode)
         {
             bool menuState = !gStates || gStates->currentState == GameState::MainMenu;
-            if (menuState && (currentMode == FirstMenu || currentMode == Options))
+            if (menuState &&
+                (currentMode == FirstMenu || currentMode == Options || currentMode == Controls))
                 currentMode = None;
             else
                 mode = currentMode = None;
@@ -203,6 +213,13 @@ void MainMenu::Update(float dt)
     if (currentMode == EnterName)
     {
         StepNameEntry();
+        return;
+    }
+    if (currentMode == Controls)
+    {
+        if (controls.Step() == ControlsScreen::Result::Closed)
+            mode = Options;
+        controls.Draw();
         return;
     }
     if (BackFromOptions())
@@ -240,7 +257,8 @@ void MainMenu::Update(float dt)
 void MainMenu::EnterMode(int newMode)
 {
     // Leaving the options or the name keeps what the player chose there.
-    if (currentMode == Options && newMode != Options && gPlayerSettings)
+    if (((currentMode == Options && newMode != Options) || currentMode == Controls) &&
+        gPlayerSettings)
         gPlayerSettings->Save();
     if (gInput)
         gInput->textEntry = newMode == EnterName;
@@ -279,6 +297,10 @@ void MainMenu::EnterMode(int newMode)
         break;
     case Options:
         LoadMenu("OptionsMenu.txt");
+        break;
+    case Controls:
+        LoadMenu("ControlsMenu.txt");
+        controls.Start();
         break;
     case Restart:
         if (gStates)
@@ -492,7 +514,7 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
     switch (entry.action)
     {
     case MenuEntry::StartGame:
-        career.StartCampaign();
+        StartRun(career);
         RequestState(GameState::Level1);
         mode = None;
         break;
@@ -523,6 +545,9 @@ void MainMenu::PerformAction(MenuEntry& entry, int index, bool& nav)
     case MenuEntry::Resume:
         mode = Resume;
         break;
+    case MenuEntry::ToControls:
+        mode = Controls;
+        break;
     case MenuEntry::ToOptions:
         RequestState(GameState::MainMenu);
         mode = Options;
@@ -540,7 +565,7 @@ bool MainMenu::PerformButton(MenuButton& button, MenuEntry* owner)
     switch (button.type)
     {
     case MenuButton::StartGame:
-        career.StartCampaign();
+        StartRun(career);
         RequestState(GameState::Level1);
         return true;
     case MenuButton::Quit:

@@ -2,6 +2,7 @@
 
 #include "engine/ISystem.h"
 #include "menus/Career.h"
+#include "menus/ControlsScreen.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEntry.h"
 #include "menus/MenuSprite.h"
@@ -31,6 +32,8 @@ public:
         EnterName = 7,
         // The saved replays are listed (by the replay theatre, over the bare menu background).
         Replays = 8,
+        // The controls screen, from the options.
+        Controls = 9,
     };
 
     MainMenu() = default;
@@ -61,6 +64,7 @@ public:
     bool menuBusy = false;
     Career career;
     NameEntry nameEntry;
+    ControlsScreen controls;
     // The next main menu opens on the high scores.
     bool showScores = false;
 

@@ -28,6 +28,8 @@ public:
         ToOptions = 10,
         // The list of saved replays.
         ToReplays = 11,
+        // The controls screen, from the options.
+        ToControls = 12,
     };
 
     // Shows or hides what the entry holds (not its own image).

@@ -36,6 +36,14 @@ void PlayerSettings::LoadAndApply(const std::string& path)
     keeper.Load(path);
     if (gInput)
         gInput->bindings.Load(keeper);
+    if (gWindows)
+    {
+        const int speed = keeper.GetInt(speedKey, 100, 50, 100);
+        const bool known = speed == 100 || speed == 75 || speed == 50;
+        if (!known)
+            keeper.NoteDamage(std::string(speedKey) + " is not 100, 75 or 50");
+        gWindows->SetGameSpeed(known ? speed : 100);
+    }
     if (gSound)
     {
         gSound->SetMusicVolume(keeper.GetInt(musicKey, gSound->GetMusicVolume(), 0, maxVolume));
@@ -44,6 +52,8 @@ void PlayerSettings::LoadAndApply(const std::string& path)
     }
     if (!gGraphics)
         return;
+    gGraphics->showHitbox = keeper.GetBool(hitboxKey, false);
+    gGraphics->reducedFlashing = keeper.GetBool(flashingKey, false);
     const bool full = keeper.GetBool(fullScreenKey, gGraphics->fullScreen);
     const int width = keeper.GetInt(widthKey, gGraphics->width, minWidth, maxWidth);
     const int height = keeper.GetInt(heightKey, gGraphics->height, minHeight, maxHeight);
@@ -67,8 +77,12 @@ bool PlayerSettings::Save()
         keeper.SetInt(musicKey, gSound->GetMusicVolume());
         keeper.SetInt(effectsKey, gSound->GetEffectsVolume());
     }
+    if (gWindows)
+        keeper.SetInt(speedKey, gWindows->gameSpeed);
     if (gGraphics)
     {
+        keeper.SetBool(hitboxKey, gGraphics->showHitbox);
+        keeper.SetBool(flashingKey, gGraphics->reducedFlashing);
         keeper.SetBool(fullScreenKey, gGraphics->fullScreen);
         keeper.SetInt(widthKey, gGraphics->width);
         keeper.SetInt(heightKey, gGraphics->height);

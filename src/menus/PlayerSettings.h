@@ -8,7 +8,7 @@ namespace Frame
 {
 
 // The settings the menus change, kept in the player's settings file: full screen, the
-// resolution and both volumes. Other parts add their own keys to `keeper`; Save keeps them.
+// resolution, both volumes, the controls and the display aids and practice speed. Other parts add their own keys to `keeper`; Save keeps them.
 class PlayerSettings
 {
 public:
@@ -17,6 +17,9 @@ public:
     static constexpr const char* heightKey = "display.height";
     static constexpr const char* musicKey = "volume.music";
     static constexpr const char* effectsKey = "volume.effects";
+    static constexpr const char* hitboxKey = "access.hitbox";
+    static constexpr const char* flashingKey = "access.reducedflashing";
+    static constexpr const char* speedKey = "access.speed";
 
     PlayerSettings();
     ~PlayerSettings();

@@ -11,6 +11,7 @@
 #include "physics/Body.h"
 #include "physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,15 @@ namespace Frame
 {
 
 ParticleSystem* gParticles = nullptr;
+
+namespace
+{
+// With softened flashes: what share of their alpha bursts keep, and the particles wide enough
+// to light the whole playfield, which keep less.
+constexpr float BurstShare = 0.5f;
+constexpr float FlashShare = 0.15f;
+constexpr float FlashWidth = 200.0f;
+} // namespace
 
 ParticleSystem::ParticleSystem() = default;
 
@@ -124,6 +134,10 @@ void ParticleSystem::DrawEmitter(ParticleEmitter& emitter, IDrawDevice* device, 
     device->SetStreamSource(quad);
     if (effect)
         effect->SetTexture("texture0", emitter.texture);
+    // Softened flashes: bursts drawn fainter, and screen-sized ones (the bomb's) fainter still.
+    // Only the drawn colour changes; the particles' own colours run on as ever.
+    const bool soften = gGraphics->reducedFlashing && emitter.kind == ParticleEmitter::Burst;
+    float softened[4] = {};
     ParticleEmitter::Particle* ps = emitter.particles.get();
     for (int i = 0; i < emitter.count; ++i)
     {
@@ -146,15 +160,22 @@ void ParticleSystem::DrawEmitter(ParticleEmitter& emitter, IDrawDevice* device, 
         }
         for (int c = 0; c < 4; ++c)
             p.color[c] += p.colorStep[c];
+        const float* color = p.color;
+        if (soften)
+        {
+            std::copy(p.color, p.color + 4, softened);
+            softened[3] *= p.width > FlashWidth ? FlashShare : BurstShare;
+            color = softened;
+        }
         if (!effect)
         {
-            device->ApplyFallback(worldViewProj, emitter.texture, p.color);
+            device->ApplyFallback(worldViewProj, emitter.texture, color);
             device->DrawQuad();
             continue;
         }
         effect->SetMatrix(worldViewProjName, worldViewProj);
         const unsigned passes = effect->Begin();
-        effect->SetVector(colorName, p.color);
+        effect->SetVector(colorName, color);
         for (unsigned pass = 0; pass < passes; ++pass)
         {
             effect->BeginPass(pass);

@@ -220,6 +220,29 @@ bool KeyBindings::BindPad(ControlAction action, uint16_t button, ControlAction* 
     return true;
 }
 
+bool KeyBindings::ClearKey(ControlAction action, int slot)
+{
+    if (action >= ControlAction::Count || slot < 0 || slot >= MaxKeys)
+        return false;
+    uint8_t* keys = bindings[int(action)].keys;
+    int used = 0;
+    while (used < MaxKeys && keys[used] != 0)
+        ++used;
+    if (slot >= used || used == 1)
+        return false;
+    for (int i = slot; i + 1 < MaxKeys; ++i)
+        keys[i] = keys[i + 1];
+    keys[MaxKeys - 1] = 0;
+    return true;
+}
+
+bool KeyBindings::IsDefault(ControlAction action) const
+{
+    const Binding& b = Of(action);
+    const ActionInfo& info = actions[int(action)];
+    return std::memcmp(b.keys, info.defaultKeys, MaxKeys) == 0 && b.pad == info.defaultPad;
+}
+
 ControlAction KeyBindings::KeyAction(int key) const
 {
     for (int a = 0; a < ActionCount; ++a)

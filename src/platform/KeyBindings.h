@@ -68,6 +68,8 @@ public:
     bool BindKey(ControlAction action, int slot, int key, ControlAction* gaveUp = nullptr);
     // The same for the action's pad button.
     bool BindPad(ControlAction action, uint16_t button, ControlAction* gaveUp = nullptr);
+    // Empties the slot; false when it is the action's last key (every action keeps one).
+    bool ClearKey(ControlAction action, int slot);
     // The action the key or button is bound to; Count when none.
     ControlAction KeyAction(int key) const;
     ControlAction PadAction(uint16_t button) const;
@@ -77,6 +79,8 @@ public:
     static bool BindablePad(uint16_t button);
     // No key or button is bound to two actions or twice to one.
     bool Consistent() const;
+    // Every key and button as the game ships them.
+    bool IsDefault(ControlAction action) const;
 
     // The key table the game reads this pass, from the one the keyboard gave.
     void MapKeys(ControlMode mode, const uint8_t physical[256], uint8_t logical[256]) const;

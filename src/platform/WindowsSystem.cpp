@@ -65,6 +65,13 @@ void WindowsSystem::Update(float)
     WindowProcedure(cursorRequest);
 }
 
+void WindowsSystem::SetGameSpeed(int percent)
+{
+    gameSpeed = percent;
+    if (window)
+        window->SetFrameRate(PassesPerSecond * percent / 100.0);
+}
+
 int WindowsSystem::WindowProcedure(const WindowEvent& event)
 {
     if (DebugUi::HandleEvent(event))

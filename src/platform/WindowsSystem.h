@@ -27,6 +27,11 @@ public:
     int WindowProcedure(const WindowEvent& event);
     // Pauses play when the window loses focus and resumes it when focus comes back.
     void ApplyFocus(bool active);
+    // Practice at a lower speed: the same passes, fewer of them a second (percent of the
+    // normal pace; 100, 75 or 50).
+    void SetGameSpeed(int percent);
+    static constexpr double PassesPerSecond = 62.5;
+    int gameSpeed = 100;
 
     IWindowBackend* window;
     std::string title;

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
 #include "gameplay/GameLogic.h"
+#include "graphics/Graphics.h"
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"
 #include "levels/GameStateManager.h"
@@ -10,8 +11,10 @@
 #include "objects/GameObjectFactory.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
+#include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/PadState.h"
+#include "platform/WindowsSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/SoundManager.h"
 
@@ -391,6 +394,109 @@ TEST_F(ContentMenusTest, ThePadPicksANameLetterByLetter)
     HighScoreTable again;
     again.Load((home / "data" / "duskfold" / "HighScores.txt").string());
     EXPECT_EQ(again.scores[0], 123456);
+}
+
+TEST_F(ContentMenusTest, ControlsScreenRebindsSwapsAndKeepsWhatWasChosen)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    const fs::path file = home / "config" / "duskfold" / "settings.txt";
+    PlayerSettings settings;
+    settings.LoadAndApply(file.string());
+    PadTo(EntryWith(menu.entries, MenuEntry::ToOptions));
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::Options);
+    const int controls = EntryWith(menu.entries, MenuEntry::ToControls);
+    ASSERT_GE(controls, 0);
+    PadTo(controls);
+    Key(DIK_RETURN);
+    Passes(1);
+    ASSERT_EQ(menu.currentMode, MainMenu::Controls);
+    EXPECT_FALSE(menu.decorations.empty()); // the panel behind the text
+    EXPECT_TRUE(HasText("CONTROLS"));
+    EXPECT_TRUE(HasText("> MOVE UP"));
+
+    // Fire's first slot takes F; then X, the bomb's, which swaps.
+    const KeyBindings& bindings = gInput->bindings;
+    for (int i = 0; i < int(ControlAction::Fire); ++i)
+        Key(DIK_DOWN);
+    EXPECT_TRUE(HasText("> FIRE"));
+    Key(DIK_RETURN);
+    EXPECT_TRUE(menu.controls.capturing);
+    Key(DIK_F);
+    EXPECT_FALSE(menu.controls.capturing);
+    EXPECT_EQ(bindings.KeysText(ControlAction::Fire), "F C COMMA");
+    Key(DIK_RETURN);
+    Key(DIK_X);
+    EXPECT_EQ(bindings.KeysText(ControlAction::Fire), "X C COMMA");
+    EXPECT_EQ(bindings.KeysText(ControlAction::Bomb), "F SLASH");
+    EXPECT_NE(menu.controls.message.find("SWAPPED: BOMB NOW F SLASH"), std::string::npos)
+        << menu.controls.message;
+    // The menus' own keys are refused and Escape cancels.
+    Key(DIK_RETURN);
+    Key(DIK_RETURN);
+    EXPECT_TRUE(menu.controls.capturing);
+    Key(DIK_ESCAPE);
+    EXPECT_FALSE(menu.controls.capturing);
+    EXPECT_EQ(menu.currentMode, MainMenu::Controls);
+    EXPECT_EQ(bindings.KeysText(ControlAction::Fire), "X C COMMA");
+
+    // The pad column takes a button.
+    for (int i = 0; i < 3; ++i)
+        Key(DIK_RIGHT);
+    EXPECT_EQ(menu.controls.column, ControlsScreen::PadColumn);
+    Key(DIK_RETURN);
+    Pad(PAD_LEFT_SHOULDER);
+    EXPECT_EQ(bindings.Of(ControlAction::Fire).pad, PAD_LEFT_SHOULDER);
+
+    // Display aids and speed change with Return and the arrows.
+    while (menu.controls.row != ControlsScreen::HitboxRow)
+        Key(DIK_DOWN);
+    Key(DIK_RETURN);
+    EXPECT_TRUE(gGraphics->showHitbox);
+    Key(DIK_DOWN);
+    Key(DIK_RIGHT);
+    EXPECT_TRUE(gGraphics->reducedFlashing);
+    Key(DIK_DOWN);
+    Key(DIK_RIGHT);
+    EXPECT_EQ(gWindows->gameSpeed, 75);
+
+    // Escape leaves for the options and the file keeps it all.
+    Key(DIK_ESCAPE);
+    Passes(2);
+    EXPECT_EQ(menu.currentMode, MainMenu::Options);
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"bind.fire X C COMMA\n", "bind.bomb F SLASH\n", "pad.fire LB\n",
+                             "access.hitbox 1\n", "access.reducedflashing 1\n",
+                             "access.speed 75\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+
+    // Back in, the reset row gives the defaults back.
+    PadTo(controls);
+    Key(DIK_RETURN);
+    Passes(1);
+    ASSERT_EQ(menu.currentMode, MainMenu::Controls);
+    Key(DIK_UP);
+    Key(DIK_UP);
+    EXPECT_EQ(menu.controls.row, ControlsScreen::ResetRow);
+    Key(DIK_RETURN);
+    EXPECT_EQ(bindings.KeysText(ControlAction::Fire), "SPACE C COMMA");
+    EXPECT_EQ(bindings.Of(ControlAction::Fire).pad, PAD_A);
+
+    // Still at 75%: Start Game is a practice run, kept out of the high scores.
+    Key(DIK_ESCAPE);
+    Passes(2);
+    Key(DIK_ESCAPE);
+    ASSERT_TRUE(ReachState(GameState::MainMenu));
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::FirstMenu);
+    PadTo(EntryWith(menu.entries, MenuEntry::StartGame));
+    Key(DIK_RETURN);
+    EXPECT_EQ(menu.career.kind, Career::Kind::Practice);
+    gWindows->SetGameSpeed(100);
 }
 
 } // namespace

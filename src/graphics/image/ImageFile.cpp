@@ -69,6 +69,85 @@ bool ImageFile::Load(const std::string& path, unsigned colorKey, std::vector<uns
     return ok;
 }
 
+namespace
+{
+// An SDL stream that grows a string: the encoder writes, and may seek back over what it wrote.
+struct StringStream
+{
+    std::string* bytes;
+    size_t at = 0;
+};
+
+Sint64 StreamSize(SDL_RWops* rw)
+{
+    return Sint64(static_cast<StringStream*>(rw->hidden.unknown.data1)->bytes->size());
+}
+
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    auto* stream = static_cast<StringStream*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? Sint64(stream->at)
+                                                : Sint64(stream->bytes->size());
+    if (base + offset < 0)
+        return -1;
+    stream->at = size_t(base + offset);
+    return Sint64(stream->at);
+}
+
+size_t StreamRead(SDL_RWops*, void*, size_t, size_t)
+{
+    return 0;
+}
+
+size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count)
+{
+    auto* stream = static_cast<StringStream*>(rw->hidden.unknown.data1);
+    const size_t length = size * count;
+    if (stream->bytes->size() < stream->at + length)
+        stream->bytes->resize(stream->at + length);
+    std::memcpy(&(*stream->bytes)[stream->at], data, length);
+    stream->at += length;
+    return count;
+}
+
+int StreamClose(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
+}
+} // namespace
+
+bool ImageFile::EncodePng(const std::vector<unsigned char>& rgba, int width, int height,
+                          std::string& bytes)
+{
+    bytes.clear();
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
+        return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_RWops* rw = surface ? SDL_AllocRW() : nullptr;
+    if (!rw)
+    {
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    StringStream stream{&bytes};
+    rw->size = StreamSize;
+    rw->seek = StreamSeek;
+    rw->read = StreamRead;
+    rw->write = StreamWrite;
+    rw->close = StreamClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &stream;
+    const bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok)
+        bytes.clear();
+    return ok && !bytes.empty();
+}
+
 bool ImageFile::SavePng(const std::string& path, const std::vector<unsigned char>& rgba, int width,
                         int height)
 {

@@ -18,6 +18,9 @@ public:
                      int& width, int& height);
     static bool SavePng(const std::string& path, const std::vector<unsigned char>& rgba, int width,
                         int height);
+    // The PNG file's bytes in memory, for callers that write files their own way.
+    static bool EncodePng(const std::vector<unsigned char>& rgba, int width, int height,
+                          std::string& bytes);
 };
 
 } // namespace Frame

@@ -27,7 +27,7 @@ public:
     void* LoadCursorFile(const std::string& path) override;
     void ShowCursor(bool visible, void* cursor) override;
     void WaitForFrame() override {}
-    void SetFrameRate(double) override {}
+    void SetFrameRate(double framesPerSecond) override { frameRate = framesPerSecond; }
     void* NativeHandle() const override { return nullptr; }
     bool IsHeadless() const override { return true; }
     bool GetDesktopSize(int& width, int& height) const override
@@ -68,6 +68,8 @@ public:
     int desktopWidth = 0;
     int desktopHeight = 0;
     bool focused = true;
+    // The pace asked for last; the headless window never waits.
+    double frameRate = 62.5;
     bool cursorVisible = true;
     void* cursor = nullptr;
     uint8_t keyState[256] = {};
