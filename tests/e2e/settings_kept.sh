@@ -53,7 +53,7 @@ mouse_volume_up() {
   click -266 0; sleep 2.5
   click -266 96
   click 208 0
-  click -266 -54; sleep 2.5
+  click -266 -129; sleep 2.5 # BACK, below CONTROLS
   xdotool mousemove 0 0
 }
 setting() { grep "^$1 " "$XDG_CONFIG_HOME/duskfold/settings.txt" | cut -d' ' -f2; }
