@@ -1,8 +1,8 @@
 // The physics pass in the real levels, headless on the shipped content with a fixed seed, fire
 // held and the ship weaving: every pass timed on its own, reported as the median, p99 and worst.
 
-#include "app/GameConfig.h"
-#include "app/GameSetup.h"
+#include "support/HeadlessGame.h"
+
 #include "engine/Engine.h"
 #include "engine/GameState.h"
 #include "engine/ISystem.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace Frame
@@ -55,12 +56,9 @@ void BM_LevelPhysics(benchmark::State& state)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(DUSKFOLD_BENCH_SOURCE_DIR) / "content");
-    HeadlessPlatform platform;
-    GameConfig config;
-    config.seeded = true;
-    config.seed = 1;
-    std::string error;
-    GameSetup::Start(&platform, &platform, config, error);
+    auto game = std::make_unique<Testing::HeadlessGame>();
+    game->Start(1);
+    HeadlessPlatform& platform = game->platform;
     auto at = std::find(gEngine->systems.begin(), gEngine->systems.end(), gPhysics);
     TimedSystem timed(gPhysics);
     if (at != gEngine->systems.end())
@@ -78,7 +76,7 @@ void BM_LevelPhysics(benchmark::State& state)
         }
     if (at != gEngine->systems.end())
         *at = gPhysics;
-    GameSetup::Shutdown();
+    game.reset();
     std::filesystem::current_path(previous);
 
     std::vector<double>& t = timed.micros;

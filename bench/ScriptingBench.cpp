@@ -1,15 +1,15 @@
 // One scripting pass over 1 000 enemies running a small movement-and-shoot script.
 // Build with -DDUSKFOLD_LUA=PUC for the PUC Lua figure; the label names the runtime.
 
+#include "support/HeadlessGame.h"
+#include "support/ScratchFolder.h"
+
 #include "engine/Engine.h"
-#include "app/GameConfig.h"
-#include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/ComponentTypeId.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "scripting/ScriptComponent.h"
 #include "scripting/Scripting.h"
 
@@ -25,42 +25,31 @@ namespace
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // range(0): enemies; range(1): 1 when they shoot, 0 for movement alone.
 void BM_ScriptingPass(benchmark::State& state)
 {
     const int enemies = int(state.range(0));
     const bool shooting = state.range(1) != 0;
-    fs::path previous = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / ("duskfold-bench-" + std::to_string(::getpid()));
-    Write(dir / "Camera.txt", "Camera\nTransform 0 0 0 0\n");
+    Frame::Testing::ScratchFolder folder("bench-scripting");
+    folder.Write("Camera.txt", "Camera\nTransform 0 0 0 0\n");
     const std::string body = "Body Box 0 0 0 0 10 10 50 100 1 1 1 1 4 8 3 0.5 1 1 1 1\n";
-    Write(dir / "Fighter.txt",
-          "Transform 0 0 0 1\n" + body + "ScriptComponent LuaScripts/Fighter.lua\n");
-    Write(dir / "Bullet.txt",
-          "Transform 0 0 0 1\nBody Bullet 0 0 0 0 3 3 5 0 1 1 1 1 4 8 3 0.5 1 1 1 1\n"
-          "ScriptComponent none\n");
-    Write(dir / "LuaScripts/Fighter.lua",
-          "SetVelocity(40 + health * 0.1)\n"
-          "SineWave(0.5, 3)\n"
-          "if counter > 1 then ChangeAngle(0.5) end\n"
-          "if timer > 50 then Rotate(0.2) end\n" +
-              std::string(shooting ? "" : "do return end\n") +
-              "Shoot(0, -12, -90, 250, 'LuaScripts/SineBullet.lua', 'Bullet.txt', 5, 0)\n"
-              "ResetShot()\n");
-    Write(dir / "LuaScripts/SineBullet.lua", "SineWave(1, 6)\n");
-    fs::current_path(dir);
+    folder.Write("Fighter.txt",
+                 "Transform 0 0 0 1\n" + body + "ScriptComponent LuaScripts/Fighter.lua\n");
+    folder.Write("Bullet.txt",
+                 "Transform 0 0 0 1\nBody Bullet 0 0 0 0 3 3 5 0 1 1 1 1 4 8 3 0.5 1 1 1 1\n"
+                 "ScriptComponent none\n");
+    folder.Write("LuaScripts/Fighter.lua",
+                 "SetVelocity(40 + health * 0.1)\n"
+                 "SineWave(0.5, 3)\n"
+                 "if counter > 1 then ChangeAngle(0.5) end\n"
+                 "if timer > 50 then Rotate(0.2) end\n" +
+                     std::string(shooting ? "" : "do return end\n") +
+                     "Shoot(0, -12, -90, 250, 'LuaScripts/SineBullet.lua', 'Bullet.txt', 5, 0)\n"
+                     "ResetShot()\n");
+    folder.Write("LuaScripts/SineBullet.lua", "SineWave(1, 6)\n");
 
-    Frame::HeadlessPlatform platform;
-    Frame::GameConfig config;
-    config.seeded = true;
-    std::string error;
-    Frame::GameSetup::Start(&platform, &platform, config, error);
+    Frame::Testing::HeadlessGame game;
+    game.Start(0);
     for (int i = 0; i < enemies; ++i)
     {
         Frame::GameObject* enemy = Frame::gFactory->Create("Fighter.txt");
@@ -89,12 +78,6 @@ void BM_ScriptingPass(benchmark::State& state)
     }
     state.SetLabel(Frame::Scripting::RuntimeName());
     state.counters["components"] = double(Frame::gScripting->scriptComponents.count);
-
-    Frame::gFactory->DestroyAll();
-    Frame::gFactory->Update(0.0f);
-    Frame::GameSetup::Shutdown();
-    fs::current_path(previous);
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_ScriptingPass)
     ->ArgNames({"enemies", "shooting"})

@@ -2,91 +2,41 @@
 
 // A whole headless game started in a scratch content folder, for the level and scripting tests.
 
+#include "support/HeadlessGame.h"
+#include "support/ScratchFolder.h"
+
 #include "engine/ContentFaults.h"
 #include "engine/Engine.h"
-#include "app/GameConfig.h"
-#include "app/GameSetup.h"
 #include "gameplay/GameLogic.h"
 #include "objects/GameObjectFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace Frame
 {
 namespace Testing
 {
 
-// A temporary folder that is the working directory while it lives.
-class ContentFolder
+// A scratch working folder named after the running test.
+class ContentFolder : public ScratchFolder
 {
 public:
-    ContentFolder()
+    ContentFolder() : ScratchFolder(TestName()) {}
+
+private:
+    static std::string TestName()
     {
-        static int serial = 0;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "x";
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        dir =
-            std::filesystem::temp_directory_path() / ("duskfold-" + std::to_string(::getpid()) +
-                                                      "-" + std::to_string(serial++) + "-" + name);
-        std::filesystem::create_directories(dir);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        return info ? std::string(info->test_suite_name()) + "-" + info->name() : "x";
     }
-    ~ContentFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    void Write(const std::string& path, const std::string& text) const
-    {
-        std::filesystem::path full = dir / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-    }
-
-    std::filesystem::path dir;
-    std::filesystem::path previous;
 };
 
-// Start-up as the game does it (intro loaded, every script loaded); shut down at the end.
-class Game
-{
-public:
-    bool Start(unsigned seed = 1)
-    {
-        GameConfig config;
-        config.seeded = true;
-        config.seed = seed;
-        std::string error;
-        started = GameSetup::Start(&platform, &platform, config, error);
-        // A fixture folder lacks most of the game's files; tests look only at later faults.
-        ContentFaults::Clear();
-        return started;
-    }
-    ~Game()
-    {
-        if (!started)
-            return;
-        gFactory->DestroyAll();
-        gFactory->Update(0.0f);
-        GameSetup::Shutdown();
-    }
-    // Deletes what was destroyed, as the factory's turn in a pass does.
-    void Flush() { gFactory->Update(0.0f); }
-
-    HeadlessPlatform platform;
-    bool started = false;
-};
+// Start-up as the game does it; see HeadlessGame.
+using Game = HeadlessGame;
 
 // Archetype lines for fixtures.
 inline std::string TransformLine(float x, float y, float rotation, int side)
