@@ -8,6 +8,7 @@
 #include "graphics/ScreenText.h"
 #include "objects/GameObjectFactory.h"
 #include "particles/ParticleSystem.h"
+#include "physics/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/RecordingSoundDevice.h"
 #include "sound/SoundManager.h"
@@ -99,6 +100,9 @@ inline void Reset()
     gFactory->archetypes.Clear();
     // No pass runs between inputs, so what passes would empty is emptied here: the bursts
     // bodies leave (aged past any lifetime) and the sound calls the recorder logged.
+    // An input may have paused the game (a pause menu), which would stop the particles.
+    if (gPhysics)
+        gPhysics->paused = false;
     if (gParticles)
         gParticles->Update(1000.0f);
     if (gSound)

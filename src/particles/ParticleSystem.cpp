@@ -83,6 +83,8 @@ void ParticleSystem::Update(float dt)
 ParticleEmitter* ParticleSystem::Add(int kind, int count, float size, float x, float y, float speed,
                                      float lifetime, const float start[4], const float end[4])
 {
+    if (emitters.size() >= MaxEmitters)
+        return nullptr;
     int room = MaxHeldParticles - heldParticles;
     if (count > room)
     {

@@ -61,6 +61,8 @@ public:
     // Particles all emitters together may hold (about 16 MB): scripts asking for bursts in a
     // loop get nothing more once it is reached.
     static constexpr int MaxHeldParticles = 262144;
+    // Emitters at once, empty ones included (a body with no explosion still leaves one).
+    static constexpr size_t MaxEmitters = 65536;
 
 private:
     int heldParticles = 0;
