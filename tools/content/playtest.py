@@ -6,7 +6,7 @@ much fire a level throws at a player who stands in it. Per level it prints the o
 lives lost, the share of passes with nothing (no enemy, no enemy shot) on the ship's side from the
 first enemy to the timeline's Victory command,
 the longest such quiet stretch, and for each boss its time to kill and how long the ship
-spent off the boss's side during the fight.
+spent off the boss's side during the fight and in each of its phases.
 
   --invincible  plays with a copy of the content whose ship regenerates 10 health a pass (a
                 bullet takes 10) and starts shielded, so the level runs to its end.
@@ -115,7 +115,8 @@ class Run:
 
     def __init__(self):
         self.passes = []  # (pass, clock, dt, ship side or None, ship x, counts[side][enemies, shots])
-        # [start pass, end pass or None, name, boss side, seconds, off-side seconds, longest off]
+        # [start pass, end pass or None, name, boss side, seconds, off-side seconds, longest off,
+        #  [[phase, seconds], ...]]
         self.fights = []
         self.switches = []  # (pass, clock, new side)
         self.outcome, self.end_pass, self.end_clock = None, None, 0.0
@@ -174,12 +175,17 @@ def read_trace(path, log_every=0):
             run.passes.append((p, clock, dt, side, x, counts))
             bosses = d.get('bossCount', 0)
             if bosses > 0 and fight is None:
-                fight = [p, None, boss['name'] if boss else '?', None, 0.0, 0.0, 0.0]
+                fight = [p, None, boss['name'] if boss else '?', None, 0.0, 0.0, 0.0, []]
                 run.fights.append(fight)
                 off_run = 0.0
             if fight is not None:
                 if boss and fight[3] is None:
                     fight[2], fight[3] = boss['name'], boss['transform']['side']
+                if boss and boss.get('body'):
+                    phase = boss['body']['timer']
+                    if not fight[7] or fight[7][-1][0] != phase:
+                        fight[7].append([phase, 0.0])
+                    fight[7][-1][1] += dt
                 if bosses > 0:
                     fight[4] += dt
                     if fight[3] is not None and side is not None and side != fight[3]:
@@ -248,8 +254,6 @@ def play_under(a, level, seed, content, tmp):
             break
         if not changed:
             break
-        if os.environ.get("PLAYTEST_DEBUG"):
-            print("holds", holds, file=sys.stderr)
         run = play(a, level, seed, content, tmp, [tuple(h) for h in holds])
     return run
 
@@ -299,6 +303,7 @@ def summary(level, seed, run, victory=None):
     for f in run.fights:
         text += '\n    boss %s: %s %.1f s (passes %d-%s), off its side %.1f s (longest %.1f s)' % (
             f[2], 'killed in' if f[1] is not None else 'alive after', f[4], f[0], f[1] or '', f[5], f[6])
+        text += '; phases %s s' % ' '.join('%.1f' % sec for _, sec in f[7])
     return text, {'empty': 100.0 * empty / span, 'longest': longest, 'lost': lost, 'outcome': outcome}
 
 
