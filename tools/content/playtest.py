@@ -5,8 +5,8 @@ The bot holds fire and sweeps left and right; it never dodges, so what it loses 
 much fire a level throws at a player who stands in it. Per level it prints the outcome, the
 lives lost, the share of passes with nothing (no enemy, no enemy shot) on the ship's side from the
 first enemy to the timeline's Victory command,
-the longest such quiet stretch, and for each boss its time to kill and how long the ship
-spent off the boss's side during the fight and in each of its phases.
+the longest such quiet stretch, and for each boss its time to kill, the seconds it spent in
+each phase and how long the ship spent off the boss's side during the fight.
 
   --invincible  plays with a copy of the content whose ship regenerates 10 health a pass (a
                 bullet takes 10) and starts shielded, so the level runs to its end.
