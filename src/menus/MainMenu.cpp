@@ -4,7 +4,9 @@
 #include "engine/MessageQuit.h"
 #include "engine/PlayState.h"
 #include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
 #include "levels/GameStateManager.h"
+#include "menus/BindingsTable.h"
 #include "menus/MenuInput.h"
 #include "menus/MenuLoader.h"
 #include "menus/MenuText.h"
@@ -117,6 +119,7 @@ template <class Visit> void MainMenu::ForEachSprite(Visit&& visit)
         entry.ForEachSprite(visit);
     for (MenuButton& button : buttons)
         button.ForEachSprite(visit);
+    visit(tablePlate);
 }
 
 bool MainMenu::DropDeadSprites()
@@ -252,6 +255,31 @@ void MainMenu::Update(float dt)
     }
     for (size_t k = 0; k < buttons.size(); ++k)
         ButtonStep(buttons, k, entries.empty() ? nullptr : &entries.front(), dt);
+    ShowBindingsTables();
+}
+
+void MainMenu::ShowBindingsTables()
+{
+    if (!gInput || (currentMode != Pause && currentMode != FirstMenu))
+        return;
+    const BindingsTable::Layout& layout =
+        currentMode == Pause ? BindingsTable::pauseSheet : BindingsTable::howToPlay;
+    const MenuSprite* image = nullptr;
+    ForEachSprite(
+        [&](MenuSprite& sprite)
+        {
+            if (!image && sprite && sprite.IsVisible() && sprite->textureName == layout.texture)
+                image = &sprite;
+        });
+    if (!image)
+    {
+        tablePlate.Show(false);
+        return;
+    }
+    // One plate, made the first time a table needs it and kept until a state load.
+    if (!tablePlate && BindingsTable::Changed(gInput->bindings))
+        tablePlate = MenuLoader::CreateSprite("BindingPlate.txt");
+    BindingsTable::Draw(*image, layout, tablePlate, gInput->bindings);
 }
 
 void MainMenu::EnterMode(int newMode)
@@ -352,6 +380,7 @@ void MainMenu::ClearMenu()
     // Panel buttons keep their images: the objects vanish with the next state anyway.
     for (MenuSprite& decoration : decorations)
         decoration.Show(false);
+    tablePlate.Show(false);
     entries.clear();
     buttons.clear();
     decorations.clear();

@@ -65,6 +65,8 @@ public:
     Career career;
     NameEntry nameEntry;
     ControlsScreen controls;
+    // Covers the baked controls tables when the player's bindings differ from them.
+    MenuSprite tablePlate;
     // The next main menu opens on the high scores.
     bool showScores = false;
 
@@ -75,6 +77,8 @@ private:
     void StepNameEntry();
     // Escape or B with nothing focused leaves the options for the main menu.
     bool BackFromOptions();
+    // The pause sheet's and How to Play's tables with the player's bindings.
+    void ShowBindingsTables();
     void EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget, float dt);
     void LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent);
     void ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntry* owner, float dt);

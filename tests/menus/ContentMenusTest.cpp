@@ -5,6 +5,7 @@
 #include "graphics/ScreenText.h"
 #include "graphics/Sprite.h"
 #include "levels/GameStateManager.h"
+#include "menus/BindingsTable.h"
 #include "menus/HighScoreTable.h"
 #include "menus/MainMenu.h"
 #include "menus/PlayerSettings.h"
@@ -469,9 +470,9 @@ TEST_F(ContentMenusTest, ControlsScreenRebindsSwapsAndKeepsWhatWasChosen)
     EXPECT_EQ(menu.currentMode, MainMenu::Options);
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* line : {"bind.fire X C COMMA\n", "bind.bomb F SLASH\n", "pad.fire LB\n",
-                             "access.hitbox 1\n", "access.reducedflashing 1\n",
-                             "access.speed 75\n"})
+    for (const char* line :
+         {"bind.fire X C COMMA\n", "bind.bomb F SLASH\n", "pad.fire LB\n", "access.hitbox 1\n",
+          "access.reducedflashing 1\n", "access.speed 75\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
 
     // Back in, the reset row gives the defaults back.
@@ -497,6 +498,43 @@ TEST_F(ContentMenusTest, ControlsScreenRebindsSwapsAndKeepsWhatWasChosen)
     Key(DIK_RETURN);
     EXPECT_EQ(menu.career.kind, Career::Kind::Practice);
     gWindows->SetGameSpeed(100);
+}
+
+TEST_F(ContentMenusTest, HowToPlayAndThePauseSheetShowTheBindingsInUse)
+{
+    // As shipped, the baked tables are true: no plate, no text over them.
+    EXPECT_FALSE(BindingsTable::Changed(gInput->bindings));
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    Passes(2);
+    EXPECT_FALSE(menu.tablePlate.IsVisible());
+    EXPECT_FALSE(HasText("SPACE C ,"));
+
+    // Fire on F: How to Play (shown with START GAME) covers its table and writes the rows.
+    gInput->bindings.BindKey(ControlAction::Fire, 0, DIK_F);
+    ASSERT_TRUE(BindingsTable::Changed(gInput->bindings));
+    const std::vector<BindingsTable::Row> rows = BindingsTable::Rows(gInput->bindings);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], (BindingsTable::Row{"MOVE", "WASD/ARROWS", "LEFT STICK"}));
+    EXPECT_EQ(rows[1], (BindingsTable::Row{"FIRE", "F C ,", "A / RT"}));
+    Passes(2);
+    ASSERT_TRUE(menu.tablePlate.IsVisible());
+    EXPECT_TRUE(HasText("F C ,"));
+    EXPECT_TRUE(HasText("WASD/ARROWS"));
+    // Over the table of the image, in front of it.
+    EXPECT_NEAR(menu.tablePlate.X(), 140.0f, 1.0f);
+    EXPECT_LT(menu.tablePlate->depth, -1.0f);
+
+    // The pause sheet in a level does the same.
+    Key(DIK_RETURN);
+    ASSERT_TRUE(ReachState(GameState::Level1));
+    Passes(2);
+    Key(DIK_ESCAPE);
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::Pause);
+    EXPECT_TRUE(menu.tablePlate.IsVisible());
+    EXPECT_TRUE(HasText("F C ,"));
+    EXPECT_NEAR(menu.tablePlate.Y(), -170.0f, 2.0f); // the table sits low in the sheet
 }
 
 } // namespace
