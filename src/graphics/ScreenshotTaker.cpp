@@ -48,10 +48,16 @@ std::string ScreenshotTaker::Take(IDrawDevice* device, const std::string& folder
     int width = 0, height = 0;
     std::string bytes;
     const std::string path = folder.empty() ? std::string() : FreeName(folder);
-    if (!path.empty() && device && device->ReadBackBuffer(pixels, width, height) &&
-        ImageFile::EncodePng(pixels, width, height, bytes) && UserFiles::WriteAtomic(path, bytes))
+    const bool read = !path.empty() && device && device->ReadBackBuffer(pixels, width, height);
+    // The screen shows the frame opaque; blending leaves the back buffer's alpha below one in
+    // places, which image viewers would show as holes.
+    for (size_t i = 3; read && i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    if (read && ImageFile::EncodePng(pixels, width, height, bytes) &&
+        UserFiles::WriteAtomic(path, bytes))
     {
-        note = "SCREENSHOT SAVED: " + path;
+        // The name only: the folder is always the same and would not fit at small sizes.
+        note = "SCREENSHOT SAVED: " + std::filesystem::path(path).filename().string();
         return path;
     }
     note = "THE SCREENSHOT COULD NOT BE SAVED";

@@ -36,7 +36,7 @@ TEST(Screenshot, SavesTheDrawnFrameAsAValidPng)
     ScreenshotTaker taker;
     const std::string first = taker.Take(device, folder);
     ASSERT_FALSE(first.empty()) << taker.note;
-    EXPECT_EQ(taker.note, "SCREENSHOT SAVED: " + first);
+    EXPECT_EQ(taker.note, "SCREENSHOT SAVED: " + std::filesystem::path(first).filename().string());
     EXPECT_EQ(std::filesystem::path(first).parent_path(), folder);
     std::ifstream file(first, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)),
@@ -53,6 +53,8 @@ TEST(Screenshot, SavesTheDrawnFrameAsAValidPng)
     EXPECT_LT(centre[1], 50);
     const unsigned char* corner = &pixels[(10 * 800 + 10) * 4];
     EXPECT_GT(corner[1], 200);
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        ASSERT_EQ(pixels[i], 255) << "a see-through pixel at " << i / 4;
 
     // A second one in the same second gets a name of its own; no temporary files stay.
     const std::string second = taker.Take(device, folder);
