@@ -17,6 +17,7 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "physics/Body.h"
+#include "physics/Physics.h"
 #include "physics/PowerUp.h"
 
 namespace Frame
@@ -24,6 +25,21 @@ namespace Frame
 
 namespace
 {
+
+// The game's own rounded pi/4, kept exactly.
+constexpr float DreadnoughtTurn = 0.7854f;
+
+float BoxTurn(const GameObject* owner)
+{
+    const bool dreadnought =
+        owner && (owner->name == "Dreadnought.txt" || owner->name == "DreadnoughtBoss.txt");
+    return dreadnought ? DreadnoughtTurn : 0.0f;
+}
+
+bool SkipsRoundTests(const GameObject* owner)
+{
+    return owner && owner->name == "Meteor.txt";
+}
 
 bool Shielded(const Body* ship)
 {
@@ -46,6 +62,12 @@ bool IsBoss(const Body* body)
     return Named(body, "DreadnoughtBoss.txt") || Named(body, "AlienBossOne.txt");
 }
 } // namespace
+
+void CollisionRules::InstallShapeHooks()
+{
+    Physics::shapeHooks.boxTurn = &BoxTurn;
+    Physics::shapeHooks.skipsRoundTests = &SkipsRoundTests;
+}
 
 void CollisionRules::Apply(GameLogic& logic, Body* first, Body* second)
 {

@@ -12,6 +12,9 @@ class CollisionRules
 {
 public:
     static void Apply(GameLogic& logic, Body* first, Body* second);
+    // Gives the physics pass the archetypes with their own collision shapes: dreadnoughts'
+    // boxes turned by a quarter of pi, meteors hit by boxes only.
+    static void InstallShapeHooks();
 
 private:
     static void ShipTouched(GameLogic& logic, Body* ship, Body* other);

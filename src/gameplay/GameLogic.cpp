@@ -111,6 +111,7 @@ GameLogic::GameLogic()
     gLogic = this;
     gPlay = this;
     Body::goneForRules = &RulesForGoneBody;
+    CollisionRules::InstallShapeHooks();
     PowerUp::RegisterKeyword();
     PauseMenu::RegisterKeyword();
     PauseButton::RegisterKeyword();

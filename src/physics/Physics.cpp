@@ -21,6 +21,7 @@ namespace Frame
 {
 
 Physics* gPhysics = nullptr;
+Physics::ShapeHooks Physics::shapeHooks;
 
 namespace
 {
@@ -110,11 +111,11 @@ namespace
 {
 // The game's own rounded constants, kept exactly: 1/sqrt(2) and pi/4 to four places.
 constexpr float BroadScale = 0.7072f;
-constexpr float DreadnoughtTurn = 0.7854f;
 
-bool IsDreadnought(const GameObject* owner)
+// The extra turn of a body's collision box, as the rules of play give it.
+float BoxTurn(const GameObject* owner)
 {
-    return owner && (owner->name == "Dreadnought.txt" || owner->name == "DreadnoughtBoss.txt");
+    return Physics::shapeHooks.boxTurn ? Physics::shapeHooks.boxTurn(owner) : 0.0f;
 }
 
 bool SameView(const BulletColumns::MainView& a, const BulletColumns::MainView& b)
@@ -125,9 +126,9 @@ bool SameView(const BulletColumns::MainView& a, const BulletColumns::MainView& b
            a.box == b.box && a.round == b.round && a.circle == b.circle && a.fuse == b.fuse;
 }
 
-bool IsMeteor(const GameObject* owner)
+bool SkipsRoundTests(const GameObject* owner)
 {
-    return owner && owner->name == "Meteor.txt";
+    return Physics::shapeHooks.skipsRoundTests && Physics::shapeHooks.skipsRoundTests(owner);
 }
 
 // Written as "not inside" so that an undefined coordinate also counts as gone.
@@ -183,8 +184,7 @@ void Physics::CollisionPass()
                     if (CirclesOverlap(st->position, BroadScale * s->width, pt->position,
                                        BroadScale * p->width))
                     {
-                        const float alpha =
-                            pt->rotation + (IsDreadnought(p->owner) ? DreadnoughtTurn : 0.0f);
+                        const float alpha = pt->rotation + BoxTurn(p->owner);
                         if (TurnedBoxesOverlap(st->position, s->width, s->height, st->rotation,
                                                pt->position, p->width, p->height, alpha))
                             Report(s, p);
@@ -200,8 +200,8 @@ void Physics::CollisionPass()
         }
         columns.Grow(bulletList);
 
-        const bool meteor = IsMeteor(p->owner);
-        const float turn = IsDreadnought(p->owner) ? DreadnoughtTurn : 0.0f;
+        const bool meteor = SkipsRoundTests(p->owner);
+        const float turn = BoxTurn(p->owner);
         BulletColumns::MainView view{};
         float halfW = 0, halfH = 0, cosA = 1, sinA = 0;
         // P as the pair tests see it, re-read after every broadcast.

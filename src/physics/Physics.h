@@ -8,6 +8,7 @@ namespace Frame
 {
 
 class Body;
+class GameObject;
 
 // Moves every body, reports touching pairs, clears bodies that left the play area and holds
 // the game-wide pause flag.
@@ -39,6 +40,15 @@ public:
     BodyList mainList;
     bool paused = false;
     float pauseCooldown = 0.0f;
+
+    // The rules of play's exceptions to the collision shapes, by object (set by gameplay; null
+    // means none): an extra turn of a body's box, and round bodies that only boxes can hit.
+    struct ShapeHooks
+    {
+        float (*boxTurn)(const GameObject* owner) = nullptr;
+        bool (*skipsRoundTests)(const GameObject* owner) = nullptr;
+    };
+    static ShapeHooks shapeHooks;
 
 private:
     void Report(Body* first, Body* second);

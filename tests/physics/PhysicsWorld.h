@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/EventMessage.h"
 #include "engine/ISystem.h"
+#include "gameplay/CollisionRules.h"
 #include "gameplay/GameLogic.h"
 #include "levels/GameStateManager.h"
 #include "objects/ComponentTypeId.h"
@@ -68,6 +69,8 @@ public:
         previousDir = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         engine.AddSystem(&recorder);
+        // The game's shape exceptions (dreadnoughts, meteors), as game logic gives them.
+        CollisionRules::InstallShapeHooks();
         particles.Initialize();
         physics.Initialize();
         states.currentState = GameState::Level1;
