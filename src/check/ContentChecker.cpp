@@ -1,7 +1,6 @@
 #include "check/ContentChecker.h"
 
 #include "gameplay/GameLogic.h"
-#include "physics/PowerUp.h"
 #include "graphics/AnimationLibrary.h"
 #include "graphics/Graphics.h"
 #include "levels/DataNode.h"
@@ -16,6 +15,7 @@
 #include "objects/GameObjectComponent.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
+#include "physics/PowerUp.h"
 #include "scripting/EngineFunctions.h"
 #include "scripting/ScriptInspector.h"
 #include "scripting/Scripting.h"
@@ -389,19 +389,27 @@ void ContentChecker::CheckMenuFile(const std::string& file)
         Add({file, 0}, "the main menu opens this file by name, but it is missing");
         return;
     }
-    // Records of KIND FILE: 1 an entry list, 2 decorations, 3 a button list.
+    // Records of KIND FILE: 1 an entry list, 2 decorations, 3 a button list; a 4 alone marks
+    // a settings screen.
     static const char* const kinds[] = {"entries", "decorations", "buttons"};
-    for (size_t i = 0; i + 1 < words.size(); i += 2)
+    constexpr int settingsKind = 4;
+    size_t i = 0;
+    while (i < words.size())
     {
         const Where here{file, words[i].line};
-        if (!IsInteger(words[i].text) || std::atoi(words[i].text.c_str()) < 1 ||
-            std::atoi(words[i].text.c_str()) > 3)
+        const int kind = IsInteger(words[i].text) ? std::atoi(words[i].text.c_str()) : 0;
+        if (kind == settingsKind)
         {
-            Add(here, "\"" + words[i].text + "\" is not a record kind (1, 2 or 3)");
+            ++i;
             continue;
         }
-        CheckMenuList(kinds[std::atoi(words[i].text.c_str()) - 1], words[i + 1].text,
-                      {file, words[i + 1].line}, 0);
+        if (i + 1 >= words.size())
+            break;
+        if (kind < 1 || kind > 3)
+            Add(here, "\"" + words[i].text + "\" is not a record kind (1, 2, 3 or 4)");
+        else
+            CheckMenuList(kinds[kind - 1], words[i + 1].text, {file, words[i + 1].line}, 0);
+        i += 2;
     }
 }
 

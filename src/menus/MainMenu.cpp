@@ -32,6 +32,8 @@ namespace
 {
 
 constexpr float dimmed = 0.9f;
+// With every row's widgets on show, the rows not chosen step further back.
+constexpr float settingsDimmed = 0.6f;
 constexpr float highlightShift = 0.1f;
 
 void RequestState(int state)
@@ -240,16 +242,24 @@ void MainMenu::Update(float dt)
             ClearMenu();
             return;
         }
+        // The other rows of a settings screen answer the mouse and show their values too.
+        for (size_t i = 0; allShown && i < entries.size(); ++i)
+            if (int(i) != current)
+                WidgetStep(entries[i], false, dt);
         target = Clamp(target, entries.size());
         if (current != target)
         {
-            entries[size_t(target)].Activate(true);
-            entries[size_t(current)].Activate(false);
+            if (!allShown)
+            {
+                entries[size_t(target)].Activate(true);
+                entries[size_t(current)].Activate(false);
+            }
             current = target;
         }
         // The click that moved the selection has been taken; the next one may choose.
         if (wasBusy)
             menuBusy = false;
+        TakeSelectionBack();
         for (size_t i = 0; i < entries.size(); ++i)
             LayoutStep(entries[i], int(i), target, navEnabled, current);
     }
@@ -360,13 +370,14 @@ void MainMenu::LoadMenu(const std::string& fileName)
 {
     MenuLoader loader(mode == FirstMenu);
     loader.LoadMenuFile(fileName, entries, decorations, buttons);
+    allShown = loader.settingsScreen;
     navEnabled = true;
     current = target = 0;
     menuBusy = false;
     if (!buttons.empty())
         buttons.front().sprite.Show(true);
-    if (!entries.empty())
-        entries.front().Activate(true);
+    for (size_t i = 0; i < entries.size() && (i == 0 || allShown); ++i)
+        entries[i].Activate(true);
 }
 
 void MainMenu::ClearMenu()
@@ -402,12 +413,6 @@ void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int&
         return;
     }
 
-    // The selected entry's own widgets answer left and right.
-    const bool sideways = nav && !menuBusy;
-    for (MenuButton& slider : entry.sliders)
-        slider.StepSlider(dt, sideways && MenuInput::PadHeld(PAD_DPAD_LEFT),
-                          sideways && MenuInput::PadHeld(PAD_DPAD_RIGHT));
-
     if (entry.childFocus && MenuInput::PadPressed(PAD_DPAD_LEFT))
     {
         entry.childFocus = false;
@@ -440,11 +445,8 @@ void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int&
 
     for (ScrollView& view : entry.scrollViews)
         view.Step(dt);
-    for (size_t k = 0; k < entry.buttons.size(); ++k)
-        ButtonStep(entry.buttons, k, &entry, dt);
-    for (MenuButton& selector : entry.selectors)
-        selector.StepSelector(sideways && MenuInput::PadPressed(PAD_DPAD_LEFT),
-                              sideways && MenuInput::PadPressed(PAD_DPAD_RIGHT));
+    // The selected entry's own widgets answer left and right.
+    WidgetStep(entry, nav && !menuBusy, dt);
 
     if (menuBusy)
         return;
@@ -454,16 +456,74 @@ void MainMenu::EntryStep(MenuEntry& entry, int index, int count, bool& nav, int&
         listTarget = index + 1;
 }
 
+void MainMenu::WidgetStep(MenuEntry& entry, bool sideways, float dt)
+{
+    for (MenuButton& slider : entry.sliders)
+        slider.StepSlider(dt, sideways && MenuInput::PadHeld(PAD_DPAD_LEFT),
+                          sideways && MenuInput::PadHeld(PAD_DPAD_RIGHT));
+    for (size_t k = 0; k < entry.buttons.size(); ++k)
+        ButtonStep(entry.buttons, k, &entry, dt);
+    for (MenuButton& selector : entry.selectors)
+        selector.StepSelector(sideways && MenuInput::PadPressed(PAD_DPAD_LEFT),
+                              sideways && MenuInput::PadPressed(PAD_DPAD_RIGHT));
+}
+
+bool MainMenu::OverRow(const MenuEntry& entry) const
+{
+    if (MenuInput::MouseOver(entry.sprite))
+        return true;
+    if (!allShown)
+        return false;
+    for (const std::vector<MenuButton>* widgets : {&entry.sliders, &entry.selectors})
+        for (const MenuButton& widget : *widgets)
+        {
+            if (widget.sprite.IsVisible() && MenuInput::MouseOver(widget.sprite))
+                return true;
+            for (const MenuButton& arrow : widget.arrows)
+                if (arrow.sprite.IsVisible() && MenuInput::MouseOver(arrow.sprite))
+                    return true;
+        }
+    return false;
+}
+
+void MainMenu::TakeSelectionBack()
+{
+    if (menuBusy || !MenuInput::MouseMoved())
+        return;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        MenuEntry& entry = entries[i];
+        if (!entry.sprite.IsVisible() || !OverRow(entry))
+            continue;
+        DropButtonFocus();
+        for (MenuEntry& other : entries)
+            other.childFocus = false;
+        navEnabled = true;
+        target = int(i);
+        return;
+    }
+}
+
+void MainMenu::DropButtonFocus()
+{
+    for (MenuEntry& entry : entries)
+        for (MenuButton& button : entry.buttons)
+            button.focused = false;
+    for (MenuButton& button : buttons)
+        button.focused = false;
+}
+
 void MainMenu::LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent)
 {
     if (!entry.sprite)
         return;
-    bool over = MenuInput::MouseOver(entry.sprite);
+    bool over = OverRow(entry);
     // A moving pointer takes the selection, so the keys, the pad and the mouse share one.
     if (over && nav && MenuInput::MouseMoved() && entry.sprite.IsVisible() && !menuBusy)
         listTarget = index;
     entry.sprite.SetX(entry.homeX);
-    entry.sprite.SetColor(dimmed, dimmed, dimmed, 1.0f);
+    const float back = allShown ? settingsDimmed : dimmed;
+    entry.sprite.SetColor(back, back, back, 1.0f);
     if (index == listTarget && nav)
     {
         // Inwards: the lists sit at the screen's edge and must stay inside the 4:3 picture.
@@ -519,16 +579,31 @@ void MainMenu::ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntr
     bool over = MenuInput::MouseOver(button.sprite);
     if (over && MenuInput::MouseMoved() && !button.focused && button.sprite.IsVisible())
     {
+        // The hovered button is the one selection: its list lets go, as after Return on the
+        // entry, and a panel's owner becomes the list's choice.
+        DropButtonFocus();
         for (MenuButton& other : panel)
             other.focused = false;
         button.focused = true;
+        const bool topPanel =
+            &panel == &buttons || (owner && &panel == &owner->buttons && !entries.empty() &&
+                                   owner >= &entries.front() && owner <= &entries.back());
+        if (topPanel)
+        {
+            navEnabled = false;
+            if (&panel != &buttons)
+                target = int(owner - &entries.front());
+        }
     }
     float shifted = button.homeX + highlightShift * button.sprite.Width();
     button.sprite.SetX(button.focused ? shifted : button.homeX);
     if (button.focused)
         button.sprite.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
     else
-        button.sprite.SetColor(dimmed, dimmed, dimmed, dimmed);
+    {
+        const float back = allShown ? settingsDimmed : dimmed;
+        button.sprite.SetColor(back, back, back, dimmed);
+    }
     if (button.type == MenuButton::FullScreenToggle)
         button.altSprite.SetX(button.sprite.X());
 

@@ -62,6 +62,8 @@ public:
     // A click landed on an entry other than the selected one: it selects, and nothing may be
     // chosen until the selection has moved (the next pass).
     bool menuBusy = false;
+    // A settings screen: every entry's widgets stay on show, not only the selected one's.
+    bool allShown = false;
     Career career;
     NameEntry nameEntry;
     ControlsScreen controls;
@@ -81,6 +83,14 @@ private:
     void ShowBindingsTables();
     void EntryStep(MenuEntry& entry, int index, int count, bool& nav, int& listTarget, float dt);
     void LayoutStep(MenuEntry& entry, int index, int& listTarget, bool nav, int listCurrent);
+    // The entry's sliders, panel and selectors; the pad steers them only when `sideways`.
+    void WidgetStep(MenuEntry& entry, bool sideways, float dt);
+    // Over the entry's image or, on a settings screen, over one of its sliders or selectors.
+    bool OverRow(const MenuEntry& entry) const;
+    // A pointer moving onto a top-level entry takes the selection from any panel or sub-list.
+    void TakeSelectionBack();
+    // No panel button of the menu keeps the selection.
+    void DropButtonFocus();
     void ButtonStep(std::vector<MenuButton>& panel, size_t index, MenuEntry* owner, float dt);
     void PerformAction(MenuEntry& entry, int index, bool& nav);
     // True when the effect ends the button's step.

@@ -22,6 +22,8 @@ constexpr float firstRepeat = 0.4f;
 constexpr float repeatDelay = 0.08f;
 constexpr int stepPercent = 5;
 constexpr int maxVolume = 255;
+// The settings screen's foot, under its last row.
+constexpr float statusLineY = -278.0f;
 // Room kept for the window's frame and the desktop's panels when a window must fit.
 constexpr int windowMargin = 48;
 
@@ -69,7 +71,7 @@ void MenuButton::StepSlider(float dt, bool padLower, bool padRaise)
         fill.SetPosition(sprite.X() - sprite.Width() / 2.0f + width / 2.0f, sprite.Y());
         fill.Show(sprite.IsVisible() && value > 0);
     }
-    if (sprite.IsVisible())
+    if (sprite.IsVisible() && !onSettingsScreen)
         MenuText::OnSprite(isEffects ? "EFFECTS VOLUME" : "MUSIC VOLUME", sprite, 0.0f,
                            sprite.Height() + 8.0f);
     if (sprite.IsVisible())
@@ -102,13 +104,21 @@ void MenuButton::StepSelector(bool padDecrease, bool padIncrease)
     if (gWindows && gWindows->window)
         gWindows->window->GetPixelSize(pixelWidth, pixelHeight);
     const bool full = gGraphics && gGraphics->fullScreen;
-    MenuText::OnSprite(std::string("NOW: ") + (full ? "FULL SCREEN " : "WINDOW ") +
-                           std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight),
-                       sprite, 0.0f, -sprite.Height() - 10.0f);
-    if (gGraphics && (gGraphics->width != pixelWidth || gGraphics->height != pixelHeight))
-        MenuText::OnSprite("PICTURE " + std::to_string(gGraphics->width) + " x " +
-                               std::to_string(gGraphics->height),
-                           sprite, 0.0f, -sprite.Height() - 35.0f);
+    const std::string now = std::string("NOW: ") + (full ? "FULL SCREEN " : "WINDOW ") +
+                            std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight);
+    const bool letterboxed =
+        gGraphics && (gGraphics->width != pixelWidth || gGraphics->height != pixelHeight);
+    const std::string picture = letterboxed ? "PICTURE " + std::to_string(gGraphics->width) +
+                                                  " x " + std::to_string(gGraphics->height)
+                                            : std::string();
+    if (onSettingsScreen)
+    {
+        MenuText::Centred(letterboxed ? now + ", " + picture : now, 0.0f, statusLineY);
+        return;
+    }
+    MenuText::OnSprite(now, sprite, 0.0f, -sprite.Height() - 10.0f);
+    if (letterboxed)
+        MenuText::OnSprite(picture, sprite, 0.0f, -sprite.Height() - 35.0f);
 }
 
 void MenuButton::FitResolutions(int deskWidth, int deskHeight, int currentWidth, int currentHeight)
@@ -195,6 +205,15 @@ void MenuButton::Show(bool on)
         arrow.sprite.Show(on);
     if (!on)
         fill.Show(false);
+}
+
+void MenuButton::MoveBy(float dy)
+{
+    sprite.SetPosition(sprite.X(), sprite.Y() + dy);
+    if (altSprite)
+        altSprite.SetPosition(altSprite.X(), altSprite.Y() + dy);
+    for (MenuButton& arrow : arrows)
+        arrow.MoveBy(dy);
 }
 
 } // namespace Frame

@@ -45,6 +45,8 @@ public:
     void ToggleFullScreen();
     // Full-screen toggles show only the image of the current choice.
     void Show(bool on);
+    // Moves the button, its second image and its arrows down or up by dy world units.
+    void MoveBy(float dy);
 
     template <class Visit> void ForEachSprite(Visit&& visit)
     {
@@ -62,6 +64,9 @@ public:
     int type = 0;
     float homeX = 0.0f;
     bool stepped = false;
+    // On a settings screen the row's own image names the widget and the display's state has a
+    // line of its own at the foot of the screen; elsewhere the widget says both beside itself.
+    bool onSettingsScreen = false;
 
     // Resolution selector. The desktop choice, when offered, is the last: shown with the
     // desktop's size, it runs full screen at the 4:3 size in widths/heights.

@@ -28,6 +28,11 @@ constexpr float listTop = 171.42857f;
 constexpr float firstMenuRoom = 436.0f;
 constexpr const char* fillArchetype = "VolumeFill.txt";
 constexpr float arrowOffset = 30.0f;
+constexpr int settingsKind = 4;
+// A settings screen's rows: from the first one down to the last one's centre, and at most
+// this far apart so a row's widgets stay near its name.
+constexpr float settingsRoom = 400.0f;
+constexpr float settingsMaxStep = 100.0f;
 
 // Leaves the value alone when the read fails, so a truncated file gives no stray zeros.
 bool ReadInt(std::istream& in, int& value)
@@ -107,6 +112,8 @@ void MenuLoader::LoadMenuFile(const std::string& fileName, std::vector<MenuEntry
     int kind = 0;
     while (ReadInt(in, kind))
     {
+        if (kind == settingsKind)
+            settingsScreen = true;
         if (kind < 1 || kind > 3)
             continue;
         std::string name = ReadWord(in);
@@ -121,6 +128,27 @@ void MenuLoader::LoadMenuFile(const std::string& fileName, std::vector<MenuEntry
         else
             for (MenuButton& button : LoadButtonList(name))
                 buttons.push_back(std::move(button));
+    }
+    if (settingsScreen)
+        LayOutSettings(entries);
+}
+
+void MenuLoader::LayOutSettings(std::vector<MenuEntry>& entries)
+{
+    const size_t count = entries.size();
+    const float step =
+        std::min(settingsMaxStep, settingsRoom / float(std::max<size_t>(count, 2) - 1));
+    for (size_t i = 0; i < count; ++i)
+    {
+        MenuEntry& entry = entries[i];
+        const float y = listTop - step * float(i);
+        entry.sprite.SetPosition(entry.sprite.X(), y);
+        for (std::vector<MenuButton>* widgets : {&entry.selectors, &entry.sliders, &entry.buttons})
+            for (MenuButton& widget : *widgets)
+            {
+                widget.MoveBy(y);
+                widget.onSettingsScreen = true;
+            }
     }
 }
 

@@ -15,7 +15,8 @@ class MenuSprite;
 // object made by the factory from the archetype file the menu file names.
 //
 // The formats, as whitespace-separated tokens (flags are 0 or 1, counts come first):
-//   menu file       records of KIND FILE: 1 entry list, 2 decorations, 3 button list
+//   menu file       records of KIND FILE: 1 entry list, 2 decorations, 3 button list; a
+//                   kind 4 alone (no file) makes it a settings screen (see LayOutSettings)
 //   entry list      N, then per entry: IMAGE Top|Mid|Bot SCROLL [FILE] CHILDREN [FILE]
 //                   HIGHSCORES SLIDERS [FILE] BUTTONS [FILE] SELECTOR [FILE] VISIBLE ACTION;
 //                   a file name follows each non-zero flag except HIGHSCORES ("HighScores.txt")
@@ -47,6 +48,13 @@ public:
     bool LoadSelector(const std::string& fileName, MenuButton& selector, int depth = 0);
 
     static MenuSprite CreateSprite(const std::string& archetype);
+
+    // A settings screen shows every row's widgets at once: the rows share the room under the
+    // heading, and the positions in the widgets' files are taken from their row's middle line.
+    static void LayOutSettings(std::vector<MenuEntry>& entries);
+
+    // The menu file asked for a settings screen (kind 4).
+    bool settingsScreen = false;
 
     // Files may name each other; nesting deeper than this is a loop in the content.
     static constexpr int maxDepth = 8;

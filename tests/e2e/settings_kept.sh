@@ -48,13 +48,14 @@ print(int((w - 800 * s) / 2 + (x + 400) * s), int((h - 600 * s) / 2 + (300 - y) 
   # A plain click: down and up about 8 ms apart, within one frame.
   xdotool click 1; sleep 0.4
 }
-# The mouse alone: Options on the main menu, the effects entry, its right arrow, BACK.
+# The mouse: Options on the main menu, the effects row, its right arrow at the picture's right
+# side; Escape leaves.
 mouse_volume_up() {
   click -266 0; sleep 2.5
-  click -266 96
-  click 208 0
-  click -266 -129; sleep 2.5 # BACK, below CONTROLS
+  click -266 71
+  click 288 71
   xdotool mousemove 0 0
+  press Escape; sleep 2.5
 }
 setting() { grep "^$1 " "$XDG_CONFIG_HOME/duskfold/settings.txt" | cut -d' ' -f2; }
 

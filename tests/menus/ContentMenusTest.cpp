@@ -8,8 +8,12 @@
 #include "menus/BindingsTable.h"
 #include "menus/HighScoreTable.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuText.h"
 #include "menus/PlayerSettings.h"
+#include "objects/ComponentTypeId.h"
+#include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
 #include "physics/Body.h"
 #include "physics/Physics.h"
 #include "platform/Input.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +249,133 @@ TEST_F(ContentMenusTest, OptionsOpenFromTheMainMenuAndLeadBack)
     Pad(PAD_A);
     Passes(2);
     EXPECT_EQ(menu.currentMode, MainMenu::FirstMenu);
+}
+
+// The options screen shows every row's widgets at once, no row's images on another's, and
+// whatever drives it (pointer on a panel button, on a slider, keys, pad) one thing is selected.
+TEST_F(ContentMenusTest, OptionsShowEveryRowAndKeepOneSelection)
+{
+    ToFirstMenu();
+    MainMenu& menu = *gMainMenu;
+    PadTo(EntryWith(menu.entries, MenuEntry::ToOptions));
+    Pad(PAD_A);
+    Passes(2);
+    ASSERT_EQ(menu.currentMode, MainMenu::Options);
+    ASSERT_TRUE(menu.allShown);
+
+    struct Box
+    {
+        size_t row;
+        float x, y, w, h;
+    };
+    std::vector<Box> boxes;
+    auto add = [&boxes](size_t row, const MenuSprite& sprite)
+    {
+        if (sprite && sprite.IsVisible() && sprite.Width() > 1.0f)
+            boxes.push_back({row, sprite.X(), sprite.Y(), sprite.Width(), sprite.Height()});
+    };
+    int sliders = 0, selectors = 0;
+    for (size_t i = 0; i < menu.entries.size(); ++i)
+    {
+        MenuEntry& entry = menu.entries[i];
+        add(i, entry.sprite);
+        for (std::vector<MenuButton>* widgets : {&entry.sliders, &entry.selectors, &entry.buttons})
+            for (MenuButton& widget : *widgets)
+            {
+                EXPECT_TRUE(widget.sprite.IsVisible() || widget.altSprite.IsVisible())
+                    << "row " << i;
+                add(i, widget.sprite);
+                add(i, widget.altSprite);
+                for (MenuButton& arrow : widget.arrows)
+                {
+                    EXPECT_TRUE(arrow.sprite.IsVisible()) << "row " << i;
+                    add(i, arrow.sprite);
+                }
+            }
+        sliders += int(entry.sliders.size());
+        selectors += int(entry.selectors.size());
+    }
+    ASSERT_EQ(sliders, 2);
+    ASSERT_EQ(selectors, 1);
+    for (const Box& a : boxes)
+    {
+        EXPECT_TRUE(a.x - a.w / 2 >= -400.0f && a.x + a.w / 2 <= 400.0f &&
+                    a.y - a.h / 2 >= -300.0f && a.y + a.h / 2 <= 300.0f)
+            << "row " << a.row << " at " << a.x << "," << a.y;
+        for (const Box& b : boxes)
+        {
+            const bool overlap = a.row < b.row && std::abs(a.x - b.x) * 2 < a.w + b.w &&
+                                 std::abs(a.y - b.y) * 2 < a.h + b.h;
+            EXPECT_FALSE(overlap) << "rows " << a.row << " and " << b.row << " overlap at " << a.x
+                                  << "," << a.y << " and " << b.x << "," << b.y;
+        }
+    }
+    // Every value is on screen in the same pass, not only the selected row's.
+    int percentages = 0;
+    for (const ScreenText::Entry& text : gScreenText->pending)
+        percentages += !text.text.empty() && text.text.back() == '%';
+    EXPECT_EQ(percentages, sliders);
+
+    // Lit entries plus focused buttons: what the player sees as selected.
+    auto selected = [&menu]()
+    {
+        int count = Lit(menu.entries);
+        for (const MenuEntry& entry : menu.entries)
+            for (const MenuButton& button : entry.buttons)
+                count +=
+                    button.focused && (button.sprite.IsVisible() || button.altSprite.IsVisible());
+        return count;
+    };
+    auto pointAt = [this](const MenuSprite& sprite)
+    {
+        platform.SetMouse(sprite.X() + 400.0f + 1.0f, 300.0f - sprite.Y());
+        gEngine->Pass();
+        platform.SetMouse(sprite.X() + 400.0f, 300.0f - sprite.Y());
+        gEngine->Pass();
+    };
+    EXPECT_EQ(selected(), 1);
+    int display = -1, effects = -1;
+    for (size_t i = 0; i < menu.entries.size(); ++i)
+    {
+        if (!menu.entries[i].buttons.empty())
+            display = int(i);
+        for (const MenuButton& slider : menu.entries[i].sliders)
+            if (slider.isEffects)
+                effects = int(i);
+    }
+    ASSERT_GE(display, 0);
+    ASSERT_GE(effects, 0);
+    MenuButton& last = menu.entries[size_t(display)].buttons.back();
+    pointAt(last.sprite);
+    EXPECT_TRUE(last.focused);
+    EXPECT_EQ(Lit(menu.entries), 0);
+    EXPECT_EQ(selected(), 1) << "pointer on a panel button";
+
+    // The pointer on another row's slider takes the selection back to that row.
+    MenuButton& slider = menu.entries[size_t(effects)].sliders.front();
+    pointAt(slider.arrows.back().sprite);
+    EXPECT_EQ(menu.current, effects);
+    EXPECT_FALSE(last.focused);
+    EXPECT_EQ(selected(), 1) << "pointer on a slider";
+
+    // Keys and pad from there, into the panel and out again.
+    platform.SetMouse(799.0f, 599.0f);
+    gEngine->Pass();
+    while (menu.current > display)
+    {
+        Key(DIK_UP);
+        EXPECT_EQ(selected(), 1) << "key up";
+    }
+    Key(DIK_RETURN);
+    EXPECT_TRUE(menu.entries[size_t(display)].buttons.front().focused);
+    EXPECT_EQ(selected(), 1) << "panel by Return";
+    Pad(PAD_DPAD_DOWN);
+    EXPECT_EQ(selected(), 1) << "pad down in the panel";
+    Key(DIK_ESCAPE);
+    EXPECT_EQ(selected(), 1) << "out of the panel";
+    Pad(PAD_DPAD_DOWN);
+    EXPECT_EQ(menu.current, display + 1);
+    EXPECT_EQ(selected(), 1) << "pad down in the list";
 }
 
 TEST_F(ContentMenusTest, KeyboardAloneReachesEveryEntryWithOneSelection)

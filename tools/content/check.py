@@ -460,7 +460,12 @@ class Checker:
             return
         toks = self.tokens(name)
         i = 0
-        while i + 1 < len(toks):
+        while i < len(toks):
+            if toks[i] == '4':  # a settings screen: no file follows
+                i += 1
+                continue
+            if i + 1 >= len(toks):
+                break
             kind, file_name = toks[i], toks[i + 1]
             i += 2
             if kind == '1':
