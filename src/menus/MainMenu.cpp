@@ -35,6 +35,9 @@ constexpr float dimmed = 0.9f;
 // With every row's widgets on show, the rows not chosen step further back.
 constexpr float settingsDimmed = 0.6f;
 constexpr float highlightShift = 0.1f;
+// The death and win screens' score lines.
+constexpr float scoreLineY = -232.0f;
+constexpr float scoreLineGap = 25.0f;
 
 void RequestState(int state)
 {
@@ -147,11 +150,13 @@ void MainMenu::FollowCareer()
     if ((state != GameState::Dead && state != GameState::WinScreen) ||
         career.kind == Career::Kind::None)
         return;
-    MenuText::Centred("LEVEL SCORE  " + std::to_string(career.levelScore), 0.0f, -40.0f);
+    // Under the screens' two buttons, clear of the win screen's wormhole ring above them.
+    MenuText::Centred("LEVEL SCORE  " + std::to_string(career.levelScore), 0.0f, scoreLineY);
+    const float secondY = scoreLineY - scoreLineGap;
     if (career.kind == Career::Kind::Campaign)
-        MenuText::Centred("RUN TOTAL  " + std::to_string(career.RunTotal()), 0.0f, -65.0f);
+        MenuText::Centred("RUN TOTAL  " + std::to_string(career.RunTotal()), 0.0f, secondY);
     else
-        MenuText::Centred("PRACTICE RUN: NOT FOR THE HIGH SCORES", 0.0f, -65.0f);
+        MenuText::Centred("PRACTICE RUN: NOT FOR THE HIGH SCORES", 0.0f, secondY);
 }
 
 void MainMenu::StepNameEntry()

@@ -442,6 +442,25 @@ TEST_F(ContentMenusTest, ACampaignBanksItsScoreAndANameEntersTheTable)
     EXPECT_GE(total, 60000);
     EXPECT_TRUE(HasText("LEVEL SCORE  " + std::to_string(menu.career.levelScore)));
     EXPECT_TRUE(HasText("RUN TOTAL  " + std::to_string(total)));
+    // The lines sit under the screen's buttons, where the pictures above them leave room.
+    float lowest = 300.0f;
+    for (GameObject* object = gFactory->liveObjects.first; object; object = object->newer)
+        if (object->GetComponent(ComponentTypeId::PauseButton))
+            if (const Sprite* sprite = object->Get<Sprite>(ComponentTypeId::Sprite))
+                if (const Transform* at = object->Get<Transform>(ComponentTypeId::Transform))
+                    lowest = std::min(lowest, at->position.y - sprite->size.y / 2.0f);
+    ASSERT_LT(lowest, 0.0f) << "no end-screen buttons";
+    int left = 0, buttonsBottom = 0;
+    MenuText::ToPixels(0.0f, lowest, left, buttonsBottom);
+    int scoreLines = 0;
+    for (const ScreenText::Entry& line : gScreenText->pending)
+    {
+        if (line.text.rfind("LEVEL SCORE", 0) != 0 && line.text.rfind("RUN TOTAL", 0) != 0)
+            continue;
+        ++scoreLines;
+        EXPECT_GT(line.top, buttonsBottom) << line.text;
+    }
+    EXPECT_EQ(scoreLines, 2);
 
     // Exit from the death screen ends the run; the total beats the shipped table's best.
     Key(DIK_DOWN);
