@@ -185,6 +185,9 @@ void ControlsScreen::Capture()
             continue;
         }
         bound = bindings.BindKey(action, column, key, &gaveUp);
+        if (!bound)
+            message = KeyLabel(key) + " IS " + KeyBindings::Label(bindings.KeyAction(key)) +
+                      "'S ONLY KEY: PRESS ANOTHER";
     }
     if (column == PadColumn && capturing)
     {

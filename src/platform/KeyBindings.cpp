@@ -180,6 +180,15 @@ bool KeyBindings::BindKey(ControlAction action, int slot, int key, ControlAction
     while (slot > 0 && keys[slot - 1] == 0)
         --slot;
     const uint8_t old = keys[slot];
+    const ControlAction holder = KeyAction(key);
+    if (old == 0 && holder != ControlAction::Count && holder != action)
+    {
+        int left = 0;
+        for (uint8_t k : Of(holder).keys)
+            left += k != 0 && k != key;
+        if (left == 0)
+            return false;
+    }
     for (int a = 0; a < ActionCount; ++a)
         for (uint8_t& k : bindings[a].keys)
             if (k == key && &k != &keys[slot])

@@ -64,7 +64,8 @@ public:
     const Binding& Of(ControlAction action) const { return bindings[int(action)]; }
     // Puts the key into the action's slot. Whatever held the key before (another action or
     // another slot) takes this slot's old key instead: a swap; gaveUp then names that action,
-    // else it is Count. False, with nothing changed, when the key cannot be bound.
+    // else it is Count. False, with nothing changed, when the key cannot be bound or the swap
+    // would leave the other action without a key (an empty slot has none to give).
     bool BindKey(ControlAction action, int slot, int key, ControlAction* gaveUp = nullptr);
     // The same for the action's pad button.
     bool BindPad(ControlAction action, uint16_t button, ControlAction* gaveUp = nullptr);
@@ -73,8 +74,7 @@ public:
     // The action the key or button is bound to; Count when none.
     ControlAction KeyAction(int key) const;
     ControlAction PadAction(uint16_t button) const;
-    // Return, keypad Enter, Backspace and Escape choose, clear and cancel on the controls
-    // screen; other named keys may be bound.
+    // Every named key but Return, keypad Enter and Backspace, which stay with the menus.
     static bool Bindable(int key);
     static bool BindablePad(uint16_t button);
     // No key or button is bound to two actions or twice to one.

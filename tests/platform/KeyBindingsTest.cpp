@@ -85,10 +85,18 @@ TEST(KeyBindings, AConflictSwapsTheKeys)
     EXPECT_EQ(bindings.KeysText(ControlAction::MiniWormhole), "M SLASH");
     EXPECT_EQ(bindings.KeysText(ControlAction::Bomb), "SPACE");
 
+    // An empty slot cannot take an action's only key: it would be left with none.
+    EXPECT_FALSE(bindings.BindKey(ControlAction::Pause, 1, DIK_SPACE, &gaveUp));
+    EXPECT_EQ(bindings.KeysText(ControlAction::Bomb), "SPACE");
+    ASSERT_TRUE(bindings.BindKey(ControlAction::Pause, 1, DIK_SLASH, &gaveUp));
+    EXPECT_EQ(bindings.KeysText(ControlAction::Pause), "ESCAPE SLASH");
+    EXPECT_EQ(bindings.KeysText(ControlAction::MiniWormhole), "M");
+
     // Within one action the slots trade places.
     ASSERT_TRUE(bindings.BindKey(ControlAction::Fire, 0, DIK_COMMA, &gaveUp));
     EXPECT_EQ(gaveUp, ControlAction::Count);
     EXPECT_EQ(bindings.KeysText(ControlAction::Fire), "COMMA C X");
+    EXPECT_TRUE(bindings.Consistent());
 
     // Pad buttons swap the same way.
     ASSERT_TRUE(bindings.BindPad(ControlAction::Bomb, PAD_A, &gaveUp));
