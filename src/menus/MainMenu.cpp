@@ -70,9 +70,15 @@ void Apply(MenuEntry* owner)
 {
     const MenuButton* chosen =
         owner && !owner->selectors.empty() ? &owner->selectors.front() : nullptr;
-    // The desktop's own size is a full-screen choice.
+    // The desktop's own size is a full-screen choice, and the toggle must say so.
     if (chosen && gGraphics && chosen->index >= 0 && chosen->index == chosen->desktopIndex)
+    {
         gGraphics->fullScreen = true;
+        for (MenuButton& button : owner->buttons)
+            if (button.type == MenuButton::FullScreenToggle &&
+                (button.sprite.IsVisible() || button.altSprite.IsVisible()))
+                button.Show(true);
+    }
     if (gGraphics)
     {
         if (gGraphics->fullScreen)

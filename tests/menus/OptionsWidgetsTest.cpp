@@ -173,9 +173,13 @@ TEST_F(OptionsWidgetsTest, SelectorOffersWhatFitsTheDesktopAndTheDesktopInFullSc
     while (selector.index < 3)
         Hold(selector.arrows[1].sprite, 2);
     EXPECT_TRUE(CentredAt("1920 x 1080 FULL SCREEN", 100.0f, -150.0f));
+    EXPECT_TRUE(entry->buttons[0].sprite.IsVisible());
     Hold(entry->buttons[1].sprite, 2);
     EXPECT_TRUE(gGraphics->fullScreen);
     EXPECT_TRUE(platform.fullScreen);
+    // The toggle shows the full-screen image it now stands for.
+    EXPECT_FALSE(entry->buttons[0].sprite.IsVisible());
+    EXPECT_TRUE(entry->buttons[0].altSprite.IsVisible());
     EXPECT_EQ(gGraphics->width, 1440);
     EXPECT_EQ(gGraphics->height, 1080);
 }
