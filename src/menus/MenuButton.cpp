@@ -101,9 +101,13 @@ void MenuButton::StepSelector(bool padDecrease, bool padIncrease)
     MenuText::OnSprite(ChoiceText(), sprite);
     // What the display really shows, which the choice only becomes at Apply.
     int pixelWidth = 0, pixelHeight = 0;
+    bool full = false;
     if (gWindows && gWindows->window)
+    {
         gWindows->window->GetPixelSize(pixelWidth, pixelHeight);
-    const bool full = gGraphics && gGraphics->fullScreen;
+        // The window's own state: the toggle's choice is not the display's until Apply.
+        full = gWindows->window->IsFullScreen();
+    }
     const std::string now = std::string("NOW: ") + (full ? "FULL SCREEN " : "WINDOW ") +
                             std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight);
     const bool letterboxed =

@@ -251,6 +251,15 @@ TEST_F(OptionsWidgetsTest, FullScreenChoiceTakesEffectOnlyAtApply)
     EXPECT_FALSE(toggle.altSprite.IsVisible());
     EXPECT_TRUE(platform.fullScreen);
     EXPECT_EQ(Device()->resets, resets);
+    // What the display shows now is still full screen.
+    auto now = [this]
+    {
+        for (const ScreenText::Entry& text : Texts())
+            if (text.text.rfind("NOW: ", 0) == 0)
+                return text.text;
+        return std::string();
+    };
+    EXPECT_EQ(now().rfind("NOW: FULL SCREEN ", 0), 0u) << now();
     Hold(toggle.sprite, 2);
     EXPECT_TRUE(gGraphics->fullScreen);
     Hold(apply.sprite, 2);
@@ -264,6 +273,8 @@ TEST_F(OptionsWidgetsTest, FullScreenChoiceTakesEffectOnlyAtApply)
     Hold(toggle.sprite, 2);
     Hold(apply.sprite, 2);
     EXPECT_FALSE(platform.fullScreen);
+    gEngine->Pass();
+    EXPECT_EQ(now().rfind("NOW: WINDOW ", 0), 0u) << now();
     EXPECT_EQ(platform.width, 1280);
     EXPECT_EQ(platform.height, 960);
     EXPECT_FLOAT_EQ(gWindows->width, 1280.0f);
