@@ -99,6 +99,9 @@ void DataNode::DeleteChildren()
         if (done != this)
             delete done; // childless now: its destructor only prints its empty-name line
     }
+    // A tree goes with its state: whoever reads the lines from a file or a pipe sees the state
+    // change when it happens, not when the buffer fills.
+    std::fflush(stdout);
 }
 
 } // namespace Frame
