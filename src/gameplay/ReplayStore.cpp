@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -159,9 +160,25 @@ std::vector<ReplayStore::Entry> ReplayStore::List(const std::string& folder)
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) {
                   return a.recordedAt != b.recordedAt ? a.recordedAt > b.recordedAt
-                                                      : a.best < b.best;
+                                                      : a.best > b.best;
               });
-    return entries;
+    // A level's best is also one of the latest attempts while it is recent: it shows once, as
+    // the best.
+    const auto copyOfBest = [&entries](const Entry& e)
+    {
+        return !e.best &&
+               std::any_of(entries.begin(), entries.end(),
+                           [&e](const Entry& best)
+                           {
+                               return best.best && best.level == e.level &&
+                                      best.recordedAt == e.recordedAt && best.score == e.score &&
+                                      best.outcome == e.outcome && best.passes == e.passes;
+                           });
+    };
+    std::vector<Entry> shown;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(shown),
+                 [&](const Entry& e) { return !copyOfBest(e); });
+    return shown;
 }
 
 } // namespace Frame

@@ -51,18 +51,29 @@ TEST_F(ReplayStoreTest, KeepsTheLatestTwentyAndTheBestOfEachLevel)
     // The same second twice still gives two files.
     ASSERT_TRUE(ReplayStore::Save(folder, Attempt(2, 2021, 5, Replay::Left)));
 
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(folder))
+        files += file.path().filename().string().rfind("best-", 0) != 0;
+    EXPECT_EQ(files, ReplayStore::KeptLatest);
+
     std::vector<ReplayStore::Entry> entries = ReplayStore::List(folder);
     int latest = 0;
+    bool sameSecond = false;
     const ReplayStore::Entry* best1 = nullptr;
     const ReplayStore::Entry* best2 = nullptr;
     for (const ReplayStore::Entry& e : entries)
     {
         if (!e.best)
+        {
             ++latest;
+            sameSecond |= e.recordedAt == 2021 && e.score == 5;
+        }
         else
             (e.level == 1 ? best1 : best2) = &e;
     }
-    EXPECT_EQ(latest, ReplayStore::KeptLatest);
+    EXPECT_EQ(latest, ReplayStore::KeptLatest - 1)
+        << "level 2's best is one of the latest and shows once, as the best";
+    EXPECT_TRUE(sameSecond) << "another run in the best's second is not its copy";
     ASSERT_TRUE(best1 && best2);
     EXPECT_EQ(best1->score, 50) << "the clear, though it scored less";
     EXPECT_EQ(best1->recordedAt, 1000);
@@ -77,8 +88,9 @@ TEST_F(ReplayStoreTest, UnreadableFilesAreLeftOutOfTheList)
     std::ofstream(folder + "/junk.dfreplay") << "not a replay";
     std::ofstream(folder + "/notes.txt") << "hello";
     std::vector<ReplayStore::Entry> entries = ReplayStore::List(folder);
-    ASSERT_EQ(entries.size(), 2u) << "the attempt and its level's best";
+    ASSERT_EQ(entries.size(), 1u) << "the attempt is its level's best and shows once";
     EXPECT_EQ(entries[0].level, 3);
+    EXPECT_TRUE(entries[0].best);
     EXPECT_TRUE(ReplayStore::List(folder + "/none").empty());
     EXPECT_FALSE(ReplayStore::Save("", Attempt(3, 1, 1, Replay::Died)));
 }
