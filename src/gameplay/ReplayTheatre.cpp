@@ -26,11 +26,15 @@ namespace Frame
 namespace
 {
 constexpr double PlayRate = 62.5;
-constexpr int VisibleRows = 10;
-constexpr float RowTop = 150.0f;
-constexpr float RowStep = 34.0f;
-constexpr float RowLeft = -330.0f;
-constexpr float RowRight = 330.0f;
+// The list sits on the menu's panel (about 320 wide): each row takes two lines, level and ending
+// over date, length and score.
+constexpr int VisibleRows = 6;
+constexpr float RowTop = 145.0f;
+constexpr float RowStep = 50.0f;
+constexpr float LineStep = 20.0f;
+constexpr float RowLeft = -140.0f;
+constexpr float RowRight = 140.0f;
+constexpr float MarkerWidth = 14.0f;
 
 const char* Ending(int outcome)
 {
@@ -46,7 +50,7 @@ std::string Clock(uint32_t passes)
     return text;
 }
 
-// One list row in columns: level, date, ending, length, score.
+// One list row on two lines: level, ending and BEST over date, length and score.
 void DrawRow(const ReplayStore::Entry& e, float y, bool chosen)
 {
     char date[32] = "";
@@ -56,14 +60,16 @@ void DrawRow(const ReplayStore::Entry& e, float y, bool chosen)
         std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &parts);
     char score[32];
     std::snprintf(score, sizeof score, "%.0f", e.score);
-    MenuText::Left(std::string(chosen ? "> " : "") + "LEVEL " + std::to_string(e.level),
-                   RowLeft - (chosen ? 18.0f : 0.0f), y);
-    MenuText::Left(date, RowLeft + 110.0f, y);
-    MenuText::Left(Ending(e.outcome), RowLeft + 330.0f, y);
-    MenuText::Right(Clock(e.passes), RowLeft + 510.0f, y);
-    MenuText::Right(score, RowRight - 70.0f, y);
+    if (chosen)
+        MenuText::Left(">", RowLeft - MarkerWidth, y);
+    MenuText::Left("LEVEL " + std::to_string(e.level), RowLeft, y);
+    MenuText::Left(Ending(e.outcome), RowLeft + 95.0f, y);
     if (e.best)
-        MenuText::Left("BEST", RowRight - 55.0f, y);
+        MenuText::Right("BEST", RowRight, y);
+    const float below = y - LineStep;
+    MenuText::Left(date, RowLeft, below);
+    MenuText::Right(Clock(e.passes), RowRight - 68.0f, below);
+    MenuText::Right(score, RowRight, below);
 }
 } // namespace
 
@@ -222,9 +228,11 @@ void ReplayTheatre::StepList()
     if (gInput->IsMouseButtonReleased(0))
     {
         const Vector2 at = gInput->GetMousePosition();
-        const int row = int((RowTop + RowStep / 2.0f - at.y) / RowStep);
-        if (at.x >= RowLeft && at.x <= RowRight && at.y <= RowTop + RowStep / 2.0f && row >= 0 &&
-            first + row < count)
+        // A row's box runs from half a gap above its first line to half a gap below its second.
+        const float listTop = RowTop + (RowStep - LineStep) / 2.0f;
+        const int row = int((listTop - at.y) / RowStep);
+        if (at.x >= RowLeft - MarkerWidth && at.x <= RowRight && at.y <= listTop && row >= 0 &&
+            row < VisibleRows && first + row < count)
         {
             selected = first + row;
             choose = true;
@@ -240,9 +248,9 @@ void ReplayTheatre::StepList()
     if (!why.empty())
     {
         // Another version's or another content's run would play wrongly: say so instead.
-        notice = why.rfind("recorded by", 0) == 0 ? "CANNOT PLAY: RECORDED BY ANOTHER VERSION"
-                 : replay                         ? "CANNOT PLAY: RECORDED WITH OTHER CONTENT"
-                                                  : "CANNOT PLAY: THE FILE IS DAMAGED";
+        notice = why.rfind("recorded by", 0) == 0 ? "RECORDED BY ANOTHER VERSION"
+                 : replay                         ? "RECORDED WITH OTHER CONTENT"
+                                                  : "THE FILE IS DAMAGED";
         return;
     }
     notice.clear();
@@ -255,13 +263,21 @@ void ReplayTheatre::DrawList() const
 {
     MenuText::Centred("REPLAYS", 0.0f, 185.0f);
     if (entries.empty())
-        MenuText::Centred("NO REPLAYS YET: EVERY LEVEL YOU PLAY IS KEPT HERE", 0.0f, 100.0f);
+    {
+        MenuText::Centred("NO REPLAYS YET:", 0.0f, 100.0f);
+        MenuText::Centred("EVERY LEVEL YOU PLAY", 0.0f, 100.0f - LineStep);
+        MenuText::Centred("IS KEPT HERE", 0.0f, 100.0f - 2.0f * LineStep);
+    }
     const int first = selected < VisibleRows ? 0 : selected - VisibleRows + 1;
     for (int i = 0; i < VisibleRows && first + i < int(entries.size()); ++i)
         DrawRow(entries[size_t(first + i)], RowTop - RowStep * float(i), first + i == selected);
     if (!notice.empty())
-        MenuText::Centred(notice, 0.0f, -215.0f);
-    MenuText::Centred("UP DOWN CHOOSE   RETURN OR CLICK WATCH   ESC BACK", 0.0f, -250.0f);
+    {
+        MenuText::Centred("CANNOT PLAY:", 0.0f, -160.0f);
+        MenuText::Centred(notice, 0.0f, -160.0f - LineStep);
+    }
+    MenuText::Centred("UP DOWN CHOOSE   ESC BACK", 0.0f, -210.0f);
+    MenuText::Centred("RETURN OR CLICK WATCH", 0.0f, -210.0f - LineStep);
 }
 
 } // namespace Frame

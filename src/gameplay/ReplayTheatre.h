@@ -57,7 +57,7 @@ private:
     int selected = 0;
     ViewerKeys keys;
     std::string title;
-    // Why the chosen replay could not be played, shown under the list.
+    // Why the chosen replay could not be played, shown under the list after CANNOT PLAY.
     std::string notice;
 };
 
