@@ -35,6 +35,9 @@ constexpr float LineStep = 20.0f;
 constexpr float RowLeft = -140.0f;
 constexpr float RowRight = 140.0f;
 constexpr float MarkerWidth = 14.0f;
+// The viewer's three status lines, from the top one.
+constexpr float StatusLeft = -350.0f;
+constexpr float StatusTop = -244.0f;
 
 const char* Ending(int outcome)
 {
@@ -158,11 +161,13 @@ bool ReplayTheatre::StepWatching()
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         return false;
     }
-    std::string line = title + "   " + Clock(player->PassesPlayed()) + " / " +
-                       Clock(player->PassesTotal()) + "   " +
-                       (paused ? std::string("PAUSED") : std::to_string(speed) + "x");
-    MenuText::Left(line, -390.0f, 285.0f);
-    MenuText::Right("SPACE PAUSE   1 2 4 SPEED   ESC BACK", 390.0f, 285.0f);
+    // Bottom left, the one stretch of the play field's edge with no HUD plate: between the
+    // health bar and the middle column, under the health bar's foot.
+    const std::string time = Clock(player->PassesPlayed()) + " / " + Clock(player->PassesTotal()) +
+                             "   " + (paused ? std::string("PAUSED") : std::to_string(speed) + "x");
+    MenuText::Left(title, StatusLeft, StatusTop);
+    MenuText::Left(time, StatusLeft, StatusTop - LineStep);
+    MenuText::Left("SPACE PAUSE  1 2 4 SPEED  ESC BACK", StatusLeft, StatusTop - 2.0f * LineStep);
     return true;
 }
 
