@@ -16,6 +16,7 @@
 #include "scripting/ScriptComponent.h"
 #include "scripting/ScriptRandom.h"
 #include "scripting/ScriptSandbox.h"
+#include "scripting/ScriptWatchdog.h"
 #include "scripting/Scripting.h"
 
 #include <cctype>
@@ -154,22 +155,23 @@ void LuaScript::PushGlobal(Key key)
 LuaScript::~LuaScript()
 {
     if (state)
-        lua_close(state);
+        ScriptWatchdog::Close(state);
     delete budget;
 }
 
 void LuaScript::Call()
 {
-    ScriptBudget::BeginCall();
+    lua_State* outer = ScriptWatchdog::Begin(state);
     budget->Enforce(true);
     int status = lua_pcall(state, 0, 0, 0);
     budget->Enforce(false);
+    ScriptWatchdog::End(state, outer);
     ScriptArgs::KeepCurrentFinite();
     if (const char* reason = budget->StopReason())
     {
         // Over its budget: the state goes, its objects go on without a script.
         Report(path, reason);
-        lua_close(state);
+        ScriptWatchdog::Close(state);
         state = nullptr;
         loadError = reason;
         return;

@@ -1,17 +1,15 @@
 #include "scripting/ScriptBudget.h"
 
 #include "scripting/LuaHeaders.h"
+#include "scripting/ScriptWatchdog.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace Frame
 {
 
 const size_t ScriptBudget::memoryLimit = size_t(64) << 20;
-const double ScriptBudget::secondsPerCall = 0.050;
 const int ScriptBudget::hookInstructions = 10000;
-unsigned long ScriptBudget::callSerial = 0;
 
 namespace
 {
@@ -19,11 +17,14 @@ const char* const overMemory = "used more than 64 MB; the script is stopped";
 const char* const overTime = "ran longer than 50 ms in one call; the script is stopped";
 } // namespace
 
-double ScriptBudget::Now()
+ScriptBudget::ScriptBudget()
 {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    ScriptWatchdog::Acquire(Hook);
+}
+
+ScriptBudget::~ScriptBudget()
+{
+    ScriptWatchdog::Release();
 }
 
 void* ScriptBudget::Allocate(void* self, void* block, size_t oldSize, size_t newSize)
@@ -59,19 +60,16 @@ void ScriptBudget::Hook(lua_State* state, lua_Debug*)
         return;
     if (!budget->stopReason)
     {
-        // The first look in a call starts its clock; later looks compare against it.
-        if (budget->seenSerial != callSerial)
-        {
-            budget->seenSerial = callSerial;
-            budget->seenAt = Now();
-            return;
-        }
-        if (Now() - budget->seenAt <= secondsPerCall)
+        // A hook the watchdog set for a call that has just ended finds this one in time.
+        if (!ScriptWatchdog::Overran())
             return;
         budget->stopReason = overTime;
     }
-    // From now on every instruction fails, whatever pcall the script wraps itself in.
+    // From now on every instruction fails, whatever pcall the script wraps itself in. On
+    // LuaJIT the watchdog has set count 1 already and is the only one to set hooks.
+#ifndef LUAJIT_VERSION
     lua_sethook(state, Hook, LUA_MASKCOUNT, 1);
+#endif
     lua_pushstring(state, budget->stopReason);
     lua_error(state);
 }
@@ -81,7 +79,11 @@ lua_State* ScriptBudget::NewState()
     lua_State* state = lua_newstate(Allocate, this);
     if (!state)
         return nullptr;
+#ifndef LUAJIT_VERSION
+    // PUC Lua tests its hook mask at every instruction anyway, and a coroutine inherits the
+    // hook of the thread that made it: set once, it reaches all of them.
     lua_sethook(state, Hook, LUA_MASKCOUNT, hookInstructions);
+#endif
     return state;
 }
 

@@ -3,8 +3,10 @@
 #include "engine/ContentFaults.h"
 #include "scripting/ScriptBudget.h"
 #include "scripting/ScriptSandbox.h"
+#include "scripting/ScriptWatchdog.h"
 
 #include <chrono>
+#include <thread>
 
 namespace Frame
 {
@@ -144,6 +146,35 @@ TEST_F(ScriptSandboxTest, WellBehavedScriptsStayWithinTheirBudget)
     EXPECT_FLOAT_EQ(s.body->velocity.x, 20000);
     LuaScript* script = gScripting->GetScript("LuaScripts/Busy.lua");
     ASSERT_NE(script->state, nullptr);
+    EXPECT_EQ(ContentFaults::ReportedCount(), 0);
+}
+
+TEST_F(ScriptSandboxTest, TheWatchdogJudgesOnlyTheCallInProgress)
+{
+    Script("LuaScripts/Busy.lua",
+           "local n = 0\nfor i = 1, 200000 do n = n + i end\nSetXVelocity(n > 0 and 1 or 0)\n");
+    Scripted s = Make("LuaScripts/Busy.lua");
+    lua_State* state = gScripting->GetScript("LuaScripts/Busy.lua")->state;
+    ASSERT_NE(state, nullptr);
+    // A call that outlasts its budget outside Lua code: the watchdog marks it (and on LuaJIT
+    // sets the hook), but it ends before running an instruction.
+    lua_State* first = ScriptWatchdog::Begin(state);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ScriptWatchdog::Overran() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ScriptWatchdog::Overran());
+    // A call inside it starts a clock of its own, and so does the outer call after it.
+    lua_State* second = ScriptWatchdog::Begin(state);
+    EXPECT_FALSE(ScriptWatchdog::Overran());
+    ScriptWatchdog::End(state, second);
+    EXPECT_FALSE(ScriptWatchdog::Overran());
+    ScriptWatchdog::End(state, first);
+    EXPECT_FALSE(ScriptWatchdog::Overran());
+    // The calls after it run whole.
+    for (int i = 0; i < 5; ++i)
+        gScripting->Update(0.016f);
+    EXPECT_FLOAT_EQ(s.body->velocity.x, 1);
+    EXPECT_NE(gScripting->GetScript("LuaScripts/Busy.lua")->state, nullptr);
     EXPECT_EQ(ContentFaults::ReportedCount(), 0);
 }
 
