@@ -212,7 +212,12 @@ void ReplayTheatre::StepList()
     {
         listing = true;
         entries = ReplayStore::List(folder);
+        // Back from watching, the row watched stays chosen.
         selected = 0;
+        for (size_t i = 0; !watched.empty() && i < entries.size(); ++i)
+            if (entries[i].path == watched)
+                selected = int(i);
+        watched.clear();
         notice.clear();
         return;
     }
@@ -260,6 +265,7 @@ void ReplayTheatre::StepList()
     }
     notice.clear();
     listing = false;
+    watched = entries[size_t(selected)].path;
     gMainMenu->mode = MainMenu::None;
     Watch(*replay, false);
 }

@@ -55,6 +55,8 @@ private:
     bool listing = false;
     std::vector<ReplayStore::Entry> entries;
     int selected = 0;
+    // The file being watched from the list, chosen again when the list comes back.
+    std::string watched;
     ViewerKeys keys;
     std::string title;
     // Why the chosen replay could not be played, shown under the list after CANNOT PLAY.

@@ -311,6 +311,11 @@ void MainMenu::EnterMode(int newMode)
         gPlayerSettings->Save();
     if (gInput)
         gInput->textEntry = newMode == EnterName;
+    if (currentMode == FirstMenu)
+        firstMenuChoice = current;
+    const bool backToFirst =
+        newMode == FirstMenu &&
+        (currentMode == Options || currentMode == Controls || currentMode == Replays);
     ClearMenu();
     if (newMode == FirstMenu && career.finished)
     {
@@ -331,6 +336,12 @@ void MainMenu::EnterMode(int newMode)
     case FirstMenu:
         LoadMenu("FirstMenu.txt");
         SetPaused(false);
+        if (backToFirst && firstMenuChoice > 0 && firstMenuChoice < int(entries.size()))
+        {
+            entries[0].Activate(false);
+            entries[size_t(firstMenuChoice)].Activate(true);
+            current = target = firstMenuChoice;
+        }
         // After a name went in, the table it went into is the first thing shown.
         for (size_t i = 0; showScores && i < entries.size(); ++i)
             if (!entries[i].highScores.empty())

@@ -71,6 +71,8 @@ public:
     MenuSprite tablePlate;
     // The next main menu opens on the high scores.
     bool showScores = false;
+    // The main menu's entry chosen last; coming back from the screen it opened selects it again.
+    int firstMenuChoice = 0;
 
 private:
     void EnterMode(int newMode);

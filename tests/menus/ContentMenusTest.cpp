@@ -142,10 +142,11 @@ struct ContentMenusTest : ::testing::Test
                 return int(i);
         return -1;
     }
+    // From the entry selected now (a menu opened again may keep its last choice).
     void PadTo(int index)
     {
-        for (int i = 0; i < index; ++i)
-            Pad(PAD_DPAD_DOWN);
+        for (int i = 0; i < 20 && gMainMenu->current != index; ++i)
+            Pad(gMainMenu->current < index ? PAD_DPAD_DOWN : PAD_DPAD_UP);
     }
     void ToFirstMenu()
     {

@@ -182,6 +182,33 @@ TEST_F(MainMenuTest, PadMovesWithinTheListAndAChoosesTheSelectedEntry)
     EXPECT_EQ(Count(MessageId::Quit), 1);
 }
 
+TEST_F(MainMenuTest, BackFromTheScreenAnEntryOpenedSelectsThatEntryAgain)
+{
+    const int actions[5] = {-1, -1, MenuEntry::ToOptions, MenuEntry::ToReplays, -1};
+    FirstMenuWith(FiveEntries(actions));
+    Write("OptionEntries.txt", "1\n" + EntryLine("Volume.txt", "Mid", -1));
+    Write("OptionsMenu.txt", "1 OptionEntries.txt\n");
+    EnterMode(MainMenu::FirstMenu);
+    MainMenu& menu = *gMainMenu;
+    for (int entry : {2, 3})
+    {
+        while (menu.current < entry)
+            Pad(PAD_DPAD_DOWN);
+        Pad(PAD_A);
+        for (int i = 0; i < 3; ++i)
+            gEngine->Pass();
+        EXPECT_EQ(menu.currentMode, entry == 2 ? MainMenu::Options : MainMenu::Replays);
+        EnterMode(MainMenu::FirstMenu);
+        EXPECT_EQ(menu.current, entry);
+        EXPECT_FLOAT_EQ(menu.entries[size_t(entry)].sprite.X(), 12.5f) << "shown as selected";
+    }
+    // Anywhere else (here the pause menu) the main menu opens on its first entry.
+    Write("MainMenuPause.txt", "1 OptionEntries.txt\n");
+    EnterMode(MainMenu::Pause);
+    EnterMode(MainMenu::FirstMenu);
+    EXPECT_EQ(menu.current, 0);
+}
+
 TEST_F(MainMenuTest, PadEntersASubListAndChoosesALevelThere)
 {
     std::string children = "3\n";
